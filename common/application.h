@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace pultino {
+
+// The QApplication of every program: one look (Fusion with its standard palette, the layout's default
+// font and font substitutes) and the one top-level handler for run-time errors.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv, const QString& programName, const QString& applicationTitle);
+
+    // A RuntimeError (or any other exception) that leaves an event handler is shown in a message
+    // box with the program's title; then the program ends with status 1.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Prepares fonts, style and palette for a QApplication that already exists (programs and tests).
+void setUpLook(QApplication& app);
+
+// Shows a run-time error in a message box with the program's title and ends with status 1.
+[[noreturn]] void reportFatalError(const QString& message);
+
+// main() of every program: builds the window (its load step runs inside the same error handler),
+// shows it and runs the event loop.
+int runProgram(int argc, char** argv, const QString& programName, const QString& applicationTitle,
+               const std::function<std::unique_ptr<QWidget>()>& makeMainWindow);
+
+// Puts a window's frame in the centre of the screen it is on.
+void centreOnScreen(QWidget* window);
+
+} // namespace pultino

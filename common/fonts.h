@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace pultino {
+
+// Maps the layout's font names onto the free fonts a Debian machine has (FreeSans, Liberation,
+// Comic Neue, Quicksand). Called once at start, before any window is built.
+void installFontSubstitutes();
+
+// A font by its layout name and size in points. Sizes are turned into pixels at 96 dpi, as the
+// layouts were drawn, so text keeps its size against the twips boxes whatever dpi the screen reports.
+QFont layoutFont(const QString& family, double points, bool bold = false, bool underline = false);
+
+// The default dialog font of every control that names none: MS Sans Serif 8.25 pt.
+QFont defaultFont();
+
+} // namespace pultino

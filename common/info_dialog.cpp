@@ -1,0 +1,111 @@
+#include "info_dialog.h"
+
+#include "controls.h"
+#include "twips.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+namespace pultino {
+
+namespace {
+
+constexpr QChar kLineSeparator = QChar(13);
+
+// The information window: texts, places and fonts as the suite's other windows show them.
+class InfoDialog : public QWidget {
+public:
+    InfoDialog()
+        : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    {
+        setObjectName(QStringLiteral("frm_info"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("Information"));
+        setWindowIcon(QIcon(QStringLiteral(":/pultino/info.svg")));
+        setFixedSize(pxSize(7110, 5265));
+        setBackColor(this, colors::kWhite);
+        setFocusPolicy(Qt::NoFocus);
+
+        auto* frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), 120, 120, 6855, 1095, colors::kWhite);
+        makeLabel(frame1, QStringLiteral("Label1"), QStringLiteral("Zerbo-Lernmodule"), 120, 0, 6615, 975,
+                  {.font = layoutFont(QStringLiteral("Comic Sans MS"), 36),
+                   .backColor = std::nullopt,
+                   .foreColor = 0x000000C0});
+
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Entwickelt vom"), 240, 1320, 3615, 375,
+                  {.font = layoutFont(QStringLiteral("Arial Rounded MT Bold"), 14.25), .backColor = std::nullopt});
+        const LabelLook addressLook{.font = layoutFont(QStringLiteral("MS Sans Serif"), 12, true)};
+        makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Pultino-Projekt"), 240, 1800, 3375, 375,
+                  addressLook);
+        makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Die Entwickler"), 240, 2160, 3375, 375,
+                  addressLook);
+        makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Freie Lernsoftware"), 240, 2520, 3375, 375,
+                  addressLook);
+        makeLabel(this, QStringLiteral("Label7"), QStringLiteral("für Schule und Kurs"), 240, 2880, 3375, 375,
+                  addressLook);
+
+        const LabelLook contactLook{.backColor = std::nullopt};
+        makeLabel(this, QStringLiteral("Label8_0"), QStringLiteral("Telefon: keine Hotline"), 3840, 2280, 3135,
+                  255, contactLook);
+        makeLabel(this, QStringLiteral("Label8_1"), QStringLiteral("E-Mail: kontakt@pultino.example"), 3840, 2640,
+                  3135, 255, contactLook);
+        makeLabel(this, QStringLiteral("Label8_2"), QStringLiteral("Internet: www.pultino.example"), 3840, 3000,
+                  2775, 255, contactLook);
+
+        auto* frame3 = makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Rechtlicher Hinweis"), 120, 3600,
+                                 3495, 1575, colors::kWhite);
+        auto* notice = makeLabel(frame3, QStringLiteral("Label6"),
+                                 QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede "
+                                                "Gewährleistung. Foto: „aitzgorri“ von Aitzol Berasategi, "
+                                                "CC BY 4.0, zugeschnitten und verkleinert."),
+                                 240, 360, 3135, 1215, contactLook);
+        notice->setToolTip(photoCredit());
+
+        auto* frame4 = makeFrame(this, QStringLiteral("Frame4"), QStringLiteral("Version"), 3720, 3600, 3255, 1575,
+                                 colors::kWhite);
+        auto* version = makeLabel(frame4, QStringLiteral("Lbl_version"), QString(), 240, 360, 2775, 975,
+                                  {.backColor = std::nullopt, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+
+        // The load step: the fixed place on the screen, then the version text.
+        move(pxPoint(2400, 1000));
+        setCaption(version, composeVersionText(QString::fromUtf16(kProductName), QString::fromUtf16(kVersionCode)));
+    }
+};
+
+QPointer<InfoDialog>& openDialog()
+{
+    static QPointer<InfoDialog> dialog;
+    return dialog;
+}
+
+} // namespace
+
+QString composeVersionText(const QString& productName, const QString& versionCode)
+{
+    return productName + kLineSeparator + QStringLiteral("Versions-Nr.: ") + versionCode + kLineSeparator
+           + QStringLiteral("Bei Rückfragen bitte stets angeben!") + kLineSeparator
+           + QStringLiteral("Windows 95/98/ME/XP/Vista");
+}
+
+void showInfoDialog()
+{
+    QPointer<InfoDialog>& dialog = openDialog();
+    if (!dialog)
+        dialog = new InfoDialog;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+QWidget* infoDialog() { return openDialog().data(); }
+
+QString photoCredit()
+{
+    return QStringLiteral("Foto: „aitzgorri“ von Aitzol Berasategi, lizenziert unter CC BY 4.0 "
+                          "(https://creativecommons.org/licenses/by/4.0/); auf 4:3 zugeschnitten und "
+                          "auf 640 × 480 Pixel verkleinert.");
+}
+
+} // namespace pultino
