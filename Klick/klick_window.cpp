@@ -1,0 +1,107 @@
+#include "klick_window.h"
+
+#include <application.h>
+#include <controls.h>
+#include <info_dialog.h>
+#include <random.h>
+#include <services.h>
+#include <twips.h>
+
+#include <QIcon>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace klick {
+
+namespace {
+
+// The client area: a left press and release on the free background is a Click of the window.
+class Hintergrund : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
+            && onClick)
+            onClick();
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace
+
+KlickFenster::KlickFenster(QWidget* parent)
+    : QMainWindow(parent)
+    , uebung_(Aufrufe{
+          .meldung = [this](const QString& prompt) { meldung(prompt); },
+          .beenden = [] { pultino::endProgram(); },
+          .zufallszahl = [] { return pultino::randomGenerator().next(); },
+      })
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/klick/input-mouse-32.png")));
+
+    auto* info = menuBar()->addAction(QStringLiteral("&Info"));
+    info->setObjectName(QStringLiteral("mnuInfo"));
+    connect(info, &QAction::triggered, this, [] { pultino::showInfoDialog(); });
+
+    auto* flaeche = new Hintergrund(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    flaeche->onClick = [this] {
+        uebung_.Form_Click();
+        zeigeZustand();
+    };
+    flaeche_ = flaeche;
+    setCentralWidget(flaeche_);
+    flaeche_->setAutoFillBackground(true);
+
+    klick_ = new pultino::CommandButton(QString(), flaeche_);
+    klick_->setObjectName(QStringLiteral("Klick"));
+    connect(klick_, &QPushButton::clicked, this, [this] {
+        uebung_.Klick_Click();
+        zeigeZustand();
+    });
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        uebung_.Timer1_Timer();
+        zeigeZustand();
+    });
+
+    resize(pultino::pxSize(11880, 8130) + QSize(0, menuBar()->sizeHint().height()));
+    uebung_.Form_Load();
+    zeigeZustand();
+    klick_->setFocus();
+    pultino::centreOnScreen(this);
+}
+
+void KlickFenster::zeigeZustand()
+{
+    const Zustand& z = uebung_.zustand();
+    setWindowTitle(z.Form1_Caption);
+    pultino::setBackColor(flaeche_, z.Form1_BackColor);
+    klick_->setText(z.Klick_Caption);
+    pultino::setTwipsGeometry(klick_, z.Klick_Left, z.Klick_Top, z.Klick_Width, z.Klick_Height);
+    // Writing the interval starts a new period; 0 stops the timer.
+    if (z.Timer1_Interval <= 0)
+        timer1_.stop();
+    else if (!timer1_.isActive() || timer1_.interval() != z.Timer1_Interval)
+        timer1_.start(z.Timer1_Interval);
+}
+
+void KlickFenster::meldung(const QString& prompt)
+{
+    // The window shows every step taken before the message while the message is open.
+    zeigeZustand();
+    pultino::messageBox(prompt);
+}
+
+} // namespace klick
