@@ -1,0 +1,10 @@
+#include "application.h"
+#include "doppelklick_window.h"
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    return pultino::runProgram(argc, argv, "Doppelklick", "Doppelklick",
+                               [] { return std::make_unique<Arbeitsform>(); });
+}
