@@ -57,7 +57,7 @@ e2e_wait_window() {
   deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
   while [ "$(date +%s%N)" -lt "$deadline" ]; do
     if [ -n "$pid" ]; then
-      ids=$(xdotool search --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null)
+      ids=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null)
     else
       ids=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)
     fi
@@ -72,13 +72,15 @@ e2e_count_windows() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
 
-# Waits until a process has ended and prints its exit status; fails after SECONDS (default 10).
+# Waits until a program started with e2e_start has ended and puts its exit status into E2E_STATUS
+# (128 + n for a signal); fails after SECONDS (default 10). Call it directly, not inside $(...).
 e2e_wait_exit() {
   local pid=$1 seconds=${2:-10} i
+  E2E_STATUS=
   for i in $(seq 1 $((seconds * 20))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
-      echo $?
+      E2E_STATUS=$?
       return 0
     fi
     sleep 0.05
