@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace pultino {
 
@@ -83,14 +84,39 @@ void applyLabelLook(QLabel* label, const LabelLook& look)
     }
 }
 
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                     double width, double height, std::uint32_t backColor, const QFont& font)
+Frame::Frame(const QString& title, QWidget* parent)
+    : QWidget(parent)
+    , title_(title)
 {
-    auto* frame = new QGroupBox(caption, parent);
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // The border runs through the middle of the caption's line, or along the top without a caption.
+    const int y = title_.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect box = rect().adjusted(0, y, -2, -2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.translated(1, 1));
+    if (title_.isEmpty())
+        return;
+    const int textWidth = metrics.horizontalAdvance(title_);
+    const QRect textRect(7, 0, textWidth + 2, metrics.height());
+    painter.fillRect(textRect, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title_);
+}
+
+Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                 double width, double height, std::uint32_t backColor, const QFont& font)
+{
+    auto* frame = new Frame(caption, parent);
     frame->setObjectName(name);
     frame->setGeometry(pxRect(left, top, width, height));
     frame->setFont(font);
-    frame->setFlat(false);
     setBackColor(frame, backColor);
     return frame;
 }

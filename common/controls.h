@@ -4,7 +4,6 @@
 #include "fonts.h"
 #include "twips.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <cstdint>
@@ -72,8 +71,23 @@ Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, d
     return label;
 }
 
-// A frame (group box) named as in the layout, with its background colour and caption.
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+// A frame: an etched rectangle whose caption sits on its top edge, on the frame's own background.
+// Controls inside are placed relative to the frame's top-left corner.
+class Frame : public QWidget {
+    Q_OBJECT
+public:
+    explicit Frame(const QString& title, QWidget* parent = nullptr);
+    QString title() const { return title_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString title_;
+};
+
+// A frame named as in the layout, with its background colour and caption.
+Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
                      double width, double height, std::uint32_t backColor, const QFont& font = defaultFont());
 
 } // namespace pultino

@@ -7,8 +7,10 @@ namespace pultino {
 
 void installFontSubstitutes()
 {
+    // FreeSans has the closer widths, but its small ascent clips the dots of capital umlauts at the
+    // default size (Ü at 11 px reaches one pixel above the line), so Liberation Sans comes first.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),

@@ -1,0 +1,106 @@
+#include "auswahl_window.h"
+
+#include "kacheln.h"
+
+#include <controls.h>
+#include <info_dialog.h>
+#include <launch.h>
+#include <services.h>
+#include <twips.h>
+
+#include <QIcon>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace auswahl {
+
+namespace {
+
+constexpr std::uint32_t kHellgelb = 0x00C0FFFF;
+
+// The screenshot of a tile. The picture is read when it is first painted, so the window is on the
+// screen before any picture is decoded.
+class Bildfeld : public QWidget {
+public:
+    Bildfeld(const QString& datei, QWidget* parent)
+        : QWidget(parent)
+        , datei_(datei)
+    {
+        pultino::setBackColor(this, pultino::colors::kWindowBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (bild_.isNull())
+            bild_ = QPixmap(datei_);
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, bild_);
+    }
+
+private:
+    QString datei_;
+    QPixmap bild_;
+};
+
+} // namespace
+
+AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
+    : QMainWindow(parent)
+    , starter_(starter ? std::move(starter) : Starter([](const QString& p, QString* why) {
+        return pultino::startSibling(p, why);
+    }))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ZERBO-Übungsprogramme - Auswahl"));
+    setWindowIcon(QIcon(QStringLiteral(":/pultino-auswahl/computer-32.png")));
+
+    auto* info = menuBar()->addAction(QStringLiteral("&Info"));
+    info->setObjectName(QStringLiteral("mnuInfo"));
+    connect(info, &QAction::triggered, this, [] { pultino::showInfoDialog(); });
+
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    pultino::setBackColor(flaeche, kHellgelb);
+    setCentralWidget(flaeche);
+
+    const pultino::LabelLook gelb{.backColor = kHellgelb};
+    pultino::LabelLook startLook = gelb;
+    startLook.font = pultino::layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false, true);
+
+    for (const Kachel& k : kKacheln) {
+        auto* frame = pultino::makeFrame(flaeche, QString::fromLatin1(k.frame), QString::fromUtf16(k.titel), k.left,
+                                         k.top, 3135, 3855, kHellgelb);
+        pultino::makeLabel(frame, QString::fromLatin1(k.ueberschriftName), QString::fromUtf16(k.ueberschrift), 120,
+                           360, 2895, 255, gelb);
+        pultino::makeLabel(frame, QString::fromLatin1(k.beschreibungName), QString::fromUtf16(k.beschreibung), 120,
+                           720, 2895, k.beschreibungHoehe, gelb);
+        auto* bild = new Bildfeld(QStringLiteral(":/pultino-auswahl/screenshots/") + QLatin1String(k.bildDatei), frame);
+        bild->setObjectName(QString::fromLatin1(k.bildName));
+        // The box takes the size of its picture: 176 × 112 pixels.
+        bild->setGeometry(QRect(pultino::pxPoint(240, 1560), QSize(176, 112)));
+
+        auto* start = pultino::makeLabel<pultino::ClickLabel>(frame, QString::fromLatin1(k.startName),
+                                                              QStringLiteral("Programm starten"), k.startLeft, 3360,
+                                                              1335, 255, startLook);
+        start->setCursor(Qt::PointingHandCursor);
+        const QString programm = QString::fromLatin1(k.programm);
+        connect(start, &pultino::ClickLabel::clicked, this, [this, programm] { starte(programm); });
+    }
+
+    pultino::makeLabel(flaeche, QStringLiteral("lblLizenz"),
+                       QStringLiteral("Weitere Lerninhalte finden Sie unter ") + QString::fromUtf16(kWebAdresse), 120,
+                       8040, 7215, 255, {.backColor = std::nullopt});
+
+    resize(pultino::pxSize(9855, 8370) + QSize(0, menuBar()->sizeHint().height()));
+}
+
+void AuswahlFenster::starte(const QString& programm)
+{
+    QString warumNicht;
+    // A program that cannot be started is reported; the launcher stays open for the other tiles.
+    if (!starter_(programm, &warumNicht))
+        pultino::messageBox(warumNicht);
+}
+
+} // namespace auswahl

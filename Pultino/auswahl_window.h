@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+namespace auswahl {
+
+// Starts a program of the suite; false with a German reason when that is not possible.
+using Starter = std::function<bool(const QString& programm, QString* warumNicht)>;
+
+// The launcher: six tiles, each with a start label that starts its exercise and nothing else.
+class AuswahlFenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit AuswahlFenster(Starter starter = {}, QWidget* parent = nullptr);
+
+private:
+    void starte(const QString& programm);
+
+    Starter starter_;
+};
+
+} // namespace auswahl

@@ -1,0 +1,9 @@
+#include "auswahl_window.h"
+
+#include <application.h>
+
+int main(int argc, char** argv)
+{
+    return pultino::runProgram(argc, argv, QStringLiteral("Pultino"), QStringLiteral("pultino"),
+                               [] { return std::make_unique<auswahl::AuswahlFenster>(); });
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The launcher in a real X server: a real click on a start label starts that exercise beside the
+# launcher, from the build folder and from a copy in another folder started from a third current
+# folder; with the exercise missing, a message box names it and the launcher stays.
+source "$E2E_LIB"
+e2e_start_x
+
+title="ZERBO-Übungsprogramme - Auswahl"
+klick_title="Maus-Klick-Übung"
+
+# Clicks the start label of the first tile (Label3 in Frame1) of the launcher window $1.
+click_first_start_label() {
+  local win=$1 height menu
+  height=$(xdotool getwindowgeometry "$win" | awk '/Geometry/ { split($2, a, "x"); print a[2] }')
+  menu=$((height - 558)) # the client area is 558 pixels high; the menu bar lies above it
+  e2e_click "$win" $((8 + 64 + 44)) $((menu + 8 + 224 + 8))
+}
+
+wait_for_count() {
+  local title=$1 want=$2 i
+  for i in $(seq 1 200); do
+    [ "$(e2e_count_windows "$title")" -ge "$want" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+check_launcher_from() {
+  local bin=$1 cwd=$2 before
+  e2e_start "$bin/Pultino" "$cwd"
+  local pid=$E2E_LAST_PID win
+  win=$(e2e_wait_window "$title" 10 "$pid") || e2e_fail "the launcher window did not appear ($bin)"
+  before=$(e2e_count_windows "$klick_title")
+  click_first_start_label "$win"
+  wait_for_count "$klick_title" $((before + 1)) || e2e_fail "no Klick window after the click ($bin)"
+  click_first_start_label "$win"
+  wait_for_count "$klick_title" $((before + 2)) || e2e_fail "a second click did not start a second Klick ($bin)"
+  e2e_wait_window "$title" 1 "$pid" >/dev/null || e2e_fail "the launcher window went away ($bin)"
+  kill -0 "$pid" || e2e_fail "the launcher ended ($bin)"
+  e2e_close "$win"
+  e2e_wait_exit "$pid" 10 || e2e_fail "the launcher did not end when closed"
+  [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the launcher ended with status $E2E_STATUS"
+}
+
+# From the build folder, started there.
+check_launcher_from "$E2E_BIN" "$E2E_BIN"
+pkill -f "$E2E_BIN/Klick" 2>/dev/null
+
+# From a copy elsewhere, started from a third folder that holds a decoy Klick which must not run.
+copy=$E2E_TMP/copy; third=$E2E_TMP/third
+mkdir -p "$copy" "$third"
+cp "$E2E_BIN/Pultino" "$E2E_BIN/Klick" "$copy/"
+printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$E2E_TMP" >"$third/Klick"; chmod +x "$third/Klick"
+PATH="$third:.:$PATH" check_launcher_from "$copy" "$third"
+pkill -f "$copy/Klick" 2>/dev/null
+[ ! -e "$E2E_TMP/decoy-ran" ] || e2e_fail "a program from the current folder or a relative path was started"
+
+# With Klick missing: a message box titled "pultino", and the launcher stays and goes on working.
+# The decoy in the current folder, on a relative path entry, must still not run.
+rm "$copy/Klick"
+PATH=".:$PATH" e2e_start "$copy/Pultino" "$third"
+pid=$E2E_LAST_PID
+win=$(e2e_wait_window "$title" 10 "$pid") || e2e_fail "the launcher did not start from the copy"
+click_first_start_label "$win"
+box=$(e2e_wait_window "pultino" 5 "$pid") || e2e_fail "no message box for the missing program"
+e2e_keys "$box" Return
+for _ in $(seq 1 100); do [ "$(e2e_count_windows pultino)" -eq 0 ] && break; sleep 0.05; done
+kill -0 "$pid" || e2e_fail "the launcher ended after the missing program"
+e2e_wait_window "$title" 2 "$pid" >/dev/null || e2e_fail "the launcher window is gone"
+e2e_close "$win"
+e2e_wait_exit "$pid" 10 || e2e_fail "the launcher did not end when closed"
+[ ! -e "$E2E_TMP/decoy-ran" ] || e2e_fail "the missing program was looked for in the current folder"
+echo "PASS: starts from its own folder only, one instance per click, survives a missing program"
