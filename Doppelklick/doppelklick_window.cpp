@@ -22,14 +22,12 @@ constexpr double kTileSize = 1275;
 } // namespace
 
 PhotoBox::PhotoBox(QWidget* parent)
-    : QFrame(parent)
-{
+    : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
 }
 
-void PhotoBox::paintEvent(QPaintEvent* event)
-{
+void PhotoBox::paintEvent(QPaintEvent* event) {
     const QRect target = contentsRect();
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(target.size()) * ratio).toSize();
@@ -47,8 +45,7 @@ void PhotoBox::paintEvent(QPaintEvent* event)
 }
 
 Arbeitsform::Arbeitsform(QWidget* parent)
-    : QMainWindow(parent)
-{
+    : QMainWindow(parent) {
     using namespace pultino;
 
     setObjectName(QStringLiteral("Arbeitsform"));
@@ -87,20 +84,19 @@ Arbeitsform::Arbeitsform(QWidget* parent)
     }
 
     const QSize clientSize = pxSize(9480, 6795);
-    const int menuHeight = std::max(menuBar()->sizeHint().height(), menuBar()->heightForWidth(clientSize.width()));
+    const int menuHeight =
+        std::max(menuBar()->sizeHint().height(), menuBar()->heightForWidth(clientSize.width()));
     resize(clientSize.width(), clientSize.height() + menuHeight);
     centreOnScreen(this);
 }
 
-void Arbeitsform::Flaeche_DblClick(int index)
-{
+void Arbeitsform::Flaeche_DblClick(int index) {
     board_.hide(index);
     Flaeche_[std::size_t(index - 1)]->setVisible(board_.isVisible(index));
     auswertung();
 }
 
-void Arbeitsform::auswertung()
-{
+void Arbeitsform::auswertung() {
     if (!board_.allHidden())
         return;
     pultino::messageBox(QStringLiteral("Gut gemacht !"));

@@ -3,8 +3,7 @@
 
 #include <memory>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return pultino::runProgram(argc, argv, "Doppelklick", "Doppelklick",
                                [] { return std::make_unique<Arbeitsform>(); });
 }

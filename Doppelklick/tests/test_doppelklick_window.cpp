@@ -14,17 +14,15 @@
 namespace {
 
 // The grid in pixels, worked out by hand: 85-pixel squares from (104, 16).
-QRect expectedTileRect(int index)
-{
+QRect expectedTileRect(int index) {
     const int row = (index - 1) / 5;
     const int column = (index - 1) % 5;
     return {104 + 85 * column, 16 + 85 * row, 85, 85};
 }
 
-bool sameColour(QColor a, QColor b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
+bool sameColour(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace
@@ -36,8 +34,7 @@ private:
     std::unique_ptr<Arbeitsform> window_;
     QStringList calls_; // messages and the end, in the order they came
 
-    QLabel* tile(int index) const
-    {
+    QLabel* tile(int index) const {
         auto* label = window_->findChild<QLabel*>(QStringLiteral("Flaeche%1").arg(index));
         if (!label)
             qFatal("tile %d missing", index);
@@ -46,8 +43,7 @@ private:
 
     QWidget* client() const { return window_->centralWidget(); }
 
-    QList<int> visibleTiles() const
-    {
+    QList<int> visibleTiles() const {
         QList<int> visible;
         for (int index = 1; index <= 25; ++index)
             if (tile(index)->isVisible())
@@ -56,16 +52,14 @@ private:
     }
 
     // The tiles shown must always be the tiles the board holds visible.
-    void verifyTilesMirrorBoard() const
-    {
+    void verifyTilesMirrorBoard() const {
         for (int index = 1; index <= 25; ++index)
             QCOMPARE(tile(index)->isVisible(), window_->board().isVisible(index));
     }
 
     void doubleClickTile(int index) { QTest::mouseDClick(tile(index), Qt::LeftButton, {}, QPoint(42, 42)); }
 
-    static QList<int> allBut(const QList<int>& hidden)
-    {
+    static QList<int> allBut(const QList<int>& hidden) {
         QList<int> rest;
         for (int index = 1; index <= 25; ++index)
             if (!hidden.contains(index))
@@ -74,8 +68,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         pultino::setUpLook(*qApp);
         pultino::setApplicationTitle(QStringLiteral("Doppelklick"));
         pultino::setMessageHandler([this](const QString& prompt, const QString& title) {
@@ -87,24 +80,21 @@ private Q_SLOTS:
         pultino::setEndHandler([this] { calls_.append(QStringLiteral("end")); });
     }
 
-    void init()
-    {
+    void init() {
         calls_.clear();
         window_ = std::make_unique<Arbeitsform>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         if (QWidget* dialog = pultino::infoDialog())
             dialog->close();
         QTRY_VERIFY(!pultino::infoDialog());
         window_.reset();
     }
 
-    void startsWithTheLayoutsPlacesAndKeepsThemOnResize()
-    {
+    void startsWithTheLayoutsPlacesAndKeepsThemOnResize() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Doppelklick"));
         QVERIFY(!window_->windowIcon().isNull());
         QCOMPARE(client()->size(), QSize(632, 453));
@@ -139,8 +129,7 @@ private Q_SLOTS:
         QVERIFY(calls_.isEmpty());
     }
 
-    void singleClickHidesNothing()
-    {
+    void singleClickHidesNothing() {
         for (int index : {1, 13, 25})
             QTest::mouseClick(tile(index), Qt::LeftButton, {}, QPoint(42, 42));
         QCOMPARE(visibleTiles(), allBut({}));
@@ -148,8 +137,7 @@ private Q_SLOTS:
         QVERIFY(calls_.isEmpty());
     }
 
-    void doubleClickHidesExactlyItsTile_data()
-    {
+    void doubleClickHidesExactlyItsTile_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("top left") << 1;
         QTest::newRow("centre") << 13;
@@ -157,8 +145,7 @@ private Q_SLOTS:
         QTest::newRow("bottom left") << 21;
     }
 
-    void doubleClickHidesExactlyItsTile()
-    {
+    void doubleClickHidesExactlyItsTile() {
         QFETCH(int, index);
         const QRect square = tile(index)->geometry();
 
@@ -174,8 +161,7 @@ private Q_SLOTS:
         QVERIFY(calls_.isEmpty());
     }
 
-    void lastDoubleClickPraisesThenEnds_data()
-    {
+    void lastDoubleClickPraisesThenEnds_data() {
         QTest::addColumn<QList<int>>("order");
         QList<int> inOrder;
         for (int index = 1; index <= 25; ++index)
@@ -183,12 +169,11 @@ private Q_SLOTS:
         QList<int> backwards(inOrder.rbegin(), inOrder.rend());
         QTest::newRow("in order") << inOrder;
         QTest::newRow("backwards") << backwards;
-        QTest::newRow("scattered, centre last") << QList<int>{25, 1, 21, 5, 7, 19, 3, 23, 11, 15, 2, 24, 6,
-                                                              20, 4,  22, 8, 18, 9, 17, 10, 16, 12, 14, 13};
+        QTest::newRow("scattered, centre last") << QList<int>{25, 1, 21, 5, 7,  19, 3,  23, 11, 15, 2,  24, 6,
+                                                              20, 4, 22, 8, 18, 9,  17, 10, 16, 12, 14, 13};
     }
 
-    void lastDoubleClickPraisesThenEnds()
-    {
+    void lastDoubleClickPraisesThenEnds() {
         QFETCH(QList<int>, order);
 
         for (qsizetype step = 0; step + 1 < order.size(); ++step) {
@@ -198,14 +183,14 @@ private Q_SLOTS:
         QCOMPARE(visibleTiles(), QList<int>{order.last()});
 
         doubleClickTile(order.last());
-        const QStringList expected{QStringLiteral("message \"Gut gemacht !\" titled \"Doppelklick\" with tiles 0 showing"),
-                                   QStringLiteral("end")};
+        const QStringList expected{
+            QStringLiteral("message \"Gut gemacht !\" titled \"Doppelklick\" with tiles 0 showing"),
+            QStringLiteral("end")};
         QCOMPARE(calls_, expected);
         verifyTilesMirrorBoard();
     }
 
-    void infoOpensTheDialogAndLeavesTheTiles()
-    {
+    void infoOpensTheDialogAndLeavesTheTiles() {
         doubleClickTile(7);
         QVERIFY(!pultino::infoDialog());
 
@@ -224,8 +209,7 @@ private Q_SLOTS:
     }
 
     // Uncovered squares show the photo stretched into the box inside its border, not a cropped part of it.
-    void uncoveredSquaresShowTheWholePhotoStretched()
-    {
+    void uncoveredSquaresShowTheWholePhotoStretched() {
         const QList<int> uncovered{1, 5, 13, 21, 25};
         for (int index : uncovered)
             doubleClickTile(index);
@@ -244,7 +228,8 @@ private Q_SLOTS:
             }
         }
         // A tile still in place shows the plain button face, not the photo.
-        QCOMPARE(shot.pixelColor(expectedTileRect(7).center()), pultino::layoutColor(pultino::colors::kButtonFace));
+        QCOMPARE(shot.pixelColor(expectedTileRect(7).center()),
+                 pultino::layoutColor(pultino::colors::kButtonFace));
     }
 };
 

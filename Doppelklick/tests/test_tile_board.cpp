@@ -6,8 +6,7 @@
 
 namespace {
 
-QList<int> visibleTiles(const TileBoard& board)
-{
+QList<int> visibleTiles(const TileBoard& board) {
     QList<int> visible;
     for (int index = 1; index <= TileBoard::kTileCount; ++index)
         if (board.isVisible(index))
@@ -15,8 +14,7 @@ QList<int> visibleTiles(const TileBoard& board)
     return visible;
 }
 
-QList<int> allTilesBut(const QList<int>& hidden)
-{
+QList<int> allTilesBut(const QList<int>& hidden) {
     QList<int> rest;
     for (int index = 1; index <= TileBoard::kTileCount; ++index)
         if (!hidden.contains(index))
@@ -24,8 +22,7 @@ QList<int> allTilesBut(const QList<int>& hidden)
     return rest;
 }
 
-QList<int> range(int from, int to)
-{
+QList<int> range(int from, int to) {
     QList<int> numbers;
     for (int index = from; index <= to; ++index)
         numbers.append(index);
@@ -38,15 +35,13 @@ class TestTileBoard : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void startsWithEveryTileVisible()
-    {
+    void startsWithEveryTileVisible() {
         const TileBoard board;
         QCOMPARE(visibleTiles(board), range(1, 25));
         QVERIFY(!board.allHidden());
     }
 
-    void hidesOnlyTheTilesNamed_data()
-    {
+    void hidesOnlyTheTilesNamed_data() {
         QTest::addColumn<QList<int>>("hides");
         QTest::addColumn<QList<int>>("hidden");
 
@@ -58,8 +53,7 @@ private Q_SLOTS:
         QTest::newRow("no tile beside a stray number is touched") << QList<int>{0, 5, 26} << QList<int>{5};
     }
 
-    void hidesOnlyTheTilesNamed()
-    {
+    void hidesOnlyTheTilesNamed() {
         QFETCH(QList<int>, hides);
         QFETCH(QList<int>, hidden);
 
@@ -70,30 +64,28 @@ private Q_SLOTS:
         QVERIFY(!board.allHidden());
     }
 
-    void numbersOutsideTheBoardAreNeverVisible()
-    {
+    void numbersOutsideTheBoardAreNeverVisible() {
         const TileBoard board;
         for (int index : {0, -1, 26, 32767, -32768})
             QVERIFY2(!board.isVisible(index), qPrintable(QString::number(index)));
     }
 
     // The board is empty exactly when the last of the 25 goes, in whatever order they go.
-    void allHiddenComesWithTheLastTile_data()
-    {
+    void allHiddenComesWithTheLastTile_data() {
         QTest::addColumn<QList<int>>("order");
 
         QTest::newRow("in order") << range(1, 25);
         QList<int> backwards = range(1, 25);
         std::reverse(backwards.begin(), backwards.end());
         QTest::newRow("backwards") << backwards;
-        QTest::newRow("scattered, centre last") << QList<int>{25, 1, 21, 5, 7, 19, 3, 23, 11, 15, 2, 24, 6,
-                                                              20, 4,  22, 8, 18, 9, 17, 10, 16, 12, 14, 13};
-        QTest::newRow("repeats in between") << QList<int>{1, 1, 2, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+        QTest::newRow("scattered, centre last") << QList<int>{25, 1, 21, 5, 7,  19, 3,  23, 11, 15, 2,  24, 6,
+                                                              20, 4, 22, 8, 18, 9,  17, 10, 16, 12, 14, 13};
+        QTest::newRow("repeats in between")
+            << QList<int>{1,  1,  2,  3,  2,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                          13, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
     }
 
-    void allHiddenComesWithTheLastTile()
-    {
+    void allHiddenComesWithTheLastTile() {
         QFETCH(QList<int>, order);
 
         TileBoard board;
