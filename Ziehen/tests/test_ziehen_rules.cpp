@@ -1,0 +1,578 @@
+#include "random.h"
+#include "ziehen_rules.h"
+
+#include <QTest>
+#include <deque>
+
+using namespace ziehen;
+
+namespace {
+
+// Fixed numbers first, then a seeded generator; counts the re-seeds.
+struct Zahlen {
+    std::deque<double> vorrat;
+    pultino::Random rest{42};
+    int neuGesaet = 0;
+
+    Zufallsquelle quelle()
+    {
+        return {[this] {
+                    if (vorrat.empty())
+                        return rest.next();
+                    const double r = vorrat.front();
+                    vorrat.pop_front();
+                    return r;
+                },
+                [this] { ++neuGesaet; }};
+    }
+};
+
+// Messages and the end, in order.
+struct Protokoll {
+    QStringList meldungen;
+    int enden = 0;
+};
+
+// A table whose level L holds `anzahl` words of L + 6 characters: "ABCDEFG", "BCDEFGH", ...
+WortTabelle tabelle(int levelAnzahl, int anzahl)
+{
+    const QString abc = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    WortTabelle t(levelAnzahl, anzahl);
+    for (int level = 1; level <= std::min(levelAnzahl, 7); ++level)
+        for (int e = 1; e <= anzahl; ++e)
+            t.ablegen(level, e, abc.mid(e - 1, level + 6), 1);
+    return t;
+}
+
+// Settings for a table of one word: one entry per level.
+Einstellungen einzeln(Einstellungen e = {})
+{
+    e.worte_je_level = 1;
+    return e;
+}
+
+WortTabelle einWort(const QString& wort)
+{
+    WortTabelle t(1, 1);
+    t.ablegen(1, 1, wort, 5);
+    return t;
+}
+
+struct Aufbau {
+    Zahlen zahlen;
+    Protokoll protokoll;
+    std::unique_ptr<ZiehenUebung> u;
+
+    Aufbau(Einstellungen e, WortTabelle t, std::deque<double> vorrat = {})
+    {
+        zahlen.vorrat = std::move(vorrat);
+        Aussenwelt welt{[this](const QString& text) { protokoll.meldungen.append(text); },
+                        [this] { ++protokoll.enden; }, zahlen.quelle()};
+        u = std::make_unique<ZiehenUebung>(e, std::move(t), std::move(welt));
+        u->woerter_laden();
+    }
+};
+
+// Drags tile k with the left button so that its top-left corner lands at (left, top).
+void ziehenNach(ZiehenUebung& u, int k, float left, float top, int button = kLinks)
+{
+    const Feld& t = u.kachel(k);
+    u.lbl_start_MouseMove(k, button, left - t.left + t.seite / 2, top - t.top + t.seite / 2);
+}
+
+// A movement over tile k with no button held: where a tile snaps.
+void loslassen(ZiehenUebung& u, int k)
+{
+    u.lbl_start_MouseMove(k, 0, 3, 3);
+}
+
+void ablegen(ZiehenUebung& u, int k, int ziel, float dx = 0, float dy = 0)
+{
+    ziehenNach(u, k, u.ziel(ziel).left + dx, u.ziel(ziel).top + dy);
+    loslassen(u, k);
+}
+
+// Places every tile of the current word onto the slot of its own place.
+void wortLegen(ZiehenUebung& u)
+{
+    const int n = u.wortlaenge();
+    for (int i = 1; i <= n; ++i)
+        ablegen(u, i, i);
+}
+
+bool platziert(const ZiehenUebung& u, int k, int ziel)
+{
+    return u.belegt(ziel) && !u.kachel(k).enabled && u.kachel(k).left == u.ziel(ziel).left
+           && u.kachel(k).top == u.ziel(ziel).top;
+}
+
+} // namespace
+
+class TestZiehenRules : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void geometrie_data();
+    void geometrie();
+    void zielreihen_data();
+    void zielreihen();
+    void wortnummer();
+    void streuenHaeltAbstand();
+    void streuenVerwirftZuNahePlaetze();
+    void wortAufstellen();
+    void fangen_data();
+    void fangen();
+    void falscherBuchstabeBleibtBeweglich();
+    void doppelteBuchstaben();
+    void tastenBeimZiehen_data();
+    void tastenBeimZiehen();
+    void naechstesWortFrisch();
+    void ablauf_data();
+    void ablauf();
+    void endeRaeumtAuf();
+    void einstellungenOhneEnde();
+    void leeresWortHaeltAn();
+    void levelUeberSiebenBehaeltGroessen();
+};
+
+void TestZiehenRules::geometrie_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<int>("ersterLeft"); // for a word of level + 6 letters
+
+    QTest::newRow("1") << 1 << 615 << 24 << 2287;
+    QTest::newRow("2") << 2 << 565 << 22 << 2120;
+    QTest::newRow("3") << 3 << 515 << 20 << 2002;
+    QTest::newRow("4") << 4 << 465 << 18 << 1935;
+    QTest::newRow("5") << 5 << 415 << 16 << 1917;
+    QTest::newRow("6") << 6 << 365 << 14 << 1950;
+    QTest::newRow("7") << 7 << 315 << 12 << 2032;
+}
+
+void TestZiehenRules::geometrie()
+{
+    QFETCH(int, level);
+    QFETCH(int, seite);
+    QFETCH(int, punkte);
+    QFETCH(int, ersterLeft);
+
+    const auto g = levelGeometrie(level);
+    QVERIFY(g);
+    QCOMPARE(g->seite, seite);
+    QCOMPARE(g->schriftgrad, punkte);
+    QCOMPARE(zielLeft(level + 6, seite, 1), ersterLeft);
+    QCOMPARE(zielLeft(level + 6, seite, 2) - ersterLeft, seite + 120);
+    // The row is centred on x = 4800 up to the dropped remainder.
+    const int rechts = zielLeft(level + 6, seite, level + 6) + seite;
+    QVERIFY(std::abs((ersterLeft + rechts) - 9600) <= 1);
+}
+
+void TestZiehenRules::zielreihen_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<int>>("lefts");
+
+    QTest::newRow("Level 1, 7 Buchstaben") << 1 << 7 << QList<int>{2287, 3022, 3757, 4492, 5227, 5962, 6697};
+    QTest::newRow("Level 2, 7 Buchstaben") << 2 << 7 << QList<int>{2462, 3147, 3832, 4517, 5202, 5887, 6572};
+    QTest::newRow("Level 7, 13 Buchstaben")
+        << 7 << 13
+        << QList<int>{2032, 2467, 2902, 3337, 3772, 4207, 4642, 5077, 5512, 5947, 6382, 6817, 7252};
+    QTest::newRow("Level 1, 13 Buchstaben") << 1 << 13 << QList<int>{82, 817, 1552, 2287, 3022, 3757, 4492,
+                                                                      5227, 5962, 6697, 7432, 8167, 8902};
+    QTest::newRow("Level 6, 1 Buchstabe") << 6 << 1 << QList<int>{4617};
+}
+
+void TestZiehenRules::zielreihen()
+{
+    QFETCH(int, level);
+    QFETCH(int, n);
+    QFETCH(QList<int>, lefts);
+
+    QList<int> ist;
+    for (int i = 1; i <= n; ++i)
+        ist.append(zielLeft(n, levelGeometrie(level)->seite, i));
+    QCOMPARE(ist, lefts);
+}
+
+void TestZiehenRules::wortnummer()
+{
+    QCOMPARE(wortnummerFuer(5, 0.0), 1);
+    QCOMPARE(wortnummerFuer(5, 0.19999), 1);
+    QCOMPARE(wortnummerFuer(5, 0.2), 2);
+    QCOMPARE(wortnummerFuer(5, 0.99999999), 5);
+    QCOMPARE(wortnummerFuer(1, 0.99999999), 1);
+    QCOMPARE(wortnummerFuer(30000, 0.99999999), 30000);
+}
+
+void TestZiehenRules::streuenHaeltAbstand()
+{
+    for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+        pultino::Random zufall(seed);
+        const int n = int(seed % 13) + 1;
+        const std::vector<Platz> p = streuen(n, [&] { return zufall.next(); });
+        QCOMPARE(int(p.size()), n);
+        for (int i = 0; i < n; ++i) {
+            QVERIFY(p[i].left >= 100 && p[i].left <= 8799);
+            QVERIFY(p[i].top >= 100 && p[i].top <= 3399);
+            QCOMPARE(p[i].left, std::floor(p[i].left));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(std::abs(p[i].top - p[j].top) >= 1300 || std::abs(p[i].left - p[j].left) >= 650,
+                         qPrintable(QStringLiteral("seed %1, tiles %2 and %3").arg(seed).arg(j + 1).arg(i + 1)));
+        }
+    }
+}
+
+void TestZiehenRules::streuenVerwirftZuNahePlaetze()
+{
+    // r for a Left of exactly l, and for a Top of exactly t.
+    const auto L = [](int l) { return (l - 100 + 0.5) / 8700; };
+    const auto T = [](int t) { return (t - 100 + 0.5) / 3300; };
+    std::deque<double> zahlen = {
+        L(1000), T(1000), // tile 1
+        L(1649), T(2299), // too close on both axes: drawn again
+        L(1650), T(1000), // 650 apart horizontally: kept
+        L(351),  T(2299), // too close to tile 1 (649 left, 1299 top): drawn again
+        L(351),  T(2300), // 1300 apart vertically: kept
+    };
+    const std::vector<Platz> p = streuen(3, [&] {
+        const double r = zahlen.front();
+        zahlen.pop_front();
+        return r;
+    });
+    QVERIFY(zahlen.empty());
+    QCOMPARE(p[0].left, 1000.0f);
+    QCOMPARE(p[0].top, 1000.0f);
+    QCOMPARE(p[1].left, 1650.0f);
+    QCOMPARE(p[1].top, 1000.0f);
+    QCOMPARE(p[2].left, 351.0f);
+    QCOMPARE(p[2].top, 2300.0f);
+}
+
+void TestZiehenRules::wortAufstellen()
+{
+    // 0.5 draws entry 3 of 5; the next draws scatter the tiles.
+    Aufbau a(Einstellungen{}, tabelle(7, 5), {0.5});
+    const ZiehenUebung& u = *a.u;
+    QVERIFY(u.line1Sichtbar());
+    QCOMPARE(u.level(), 1);
+    QCOMPARE(u.runde(), 1);
+    QCOMPARE(u.wortnummer(), 3);
+    QCOMPARE(u.wort(), QStringLiteral("CDEFGHI"));
+    QCOMPARE(u.wortlaenge(), 7);
+    QCOMPARE(a.zahlen.neuGesaet, 2); // before the word and before the scatter
+    for (int i = 1; i <= 13; ++i) {
+        QCOMPARE(u.kachel(i).sichtbar, i <= 7);
+        QCOMPARE(u.ziel(i).sichtbar, i <= 7);
+        QVERIFY(u.kachel(i).enabled);
+        QVERIFY(!u.belegt(i));
+    }
+    for (int i = 1; i <= 7; ++i) {
+        QCOMPARE(u.kachel(i).text, u.wort().mid(i - 1, 1));
+        QCOMPARE(u.kachel(i).seite, 615.0f);
+        QCOMPARE(u.kachel(i).schriftgrad, 24);
+        QCOMPARE(u.ziel(i).left, float(2287 + (i - 1) * 735));
+        QCOMPARE(u.ziel(i).top, 4800.0f);
+    }
+    // Hidden controls keep their design places.
+    QCOMPARE(u.kachel(8).left, 120.0f + 7 * 720);
+    QCOMPARE(u.kachel(8).top, 2160.0f);
+    // Every tile lies above every slot.
+    const auto& stapel = u.stapel();
+    const auto ersteKachel = std::find_if(stapel.begin(), stapel.end(),
+                                          [](const Ebene& e) { return e.art == Ebene::Kachel; });
+    QVERIFY(std::all_of(ersteKachel, stapel.end(), [](const Ebene& e) { return e.art == Ebene::Kachel; }));
+    QCOMPARE(int(stapel.size()), 26);
+}
+
+void TestZiehenRules::fangen_data()
+{
+    QTest::addColumn<float>("dx");
+    QTest::addColumn<float>("dy");
+    QTest::addColumn<bool>("rastet");
+
+    QTest::newRow("genau auf dem Feld") << 0.f << 0.f << true;
+    QTest::newRow("99 rechts unten") << 99.f << 99.f << true;
+    QTest::newRow("99 links oben") << -99.f << -99.f << true;
+    QTest::newRow("99.5 daneben") << 99.5f << 0.f << true;
+    QTest::newRow("100 rechts") << 100.f << 0.f << false;
+    QTest::newRow("100 links") << -100.f << 0.f << false;
+    QTest::newRow("100 unten") << 0.f << 100.f << false;
+    QTest::newRow("100 oben") << 0.f << -100.f << false;
+}
+
+void TestZiehenRules::fangen()
+{
+    QFETCH(float, dx);
+    QFETCH(float, dy);
+    QFETCH(bool, rastet);
+
+    Aufbau a(einzeln(), einWort(QStringLiteral("FENSTER")));
+    ZiehenUebung& u = *a.u;
+    ablegen(u, 3, 3, dx, dy);
+    QCOMPARE(platziert(u, 3, 3), rastet);
+    QCOMPARE(u.kachel(3).enabled, !rastet);
+    if (!rastet) {
+        QCOMPARE(u.kachel(3).left, u.ziel(3).left + dx);
+        QCOMPARE(u.kachel(3).top, u.ziel(3).top + dy);
+    }
+}
+
+void TestZiehenRules::falscherBuchstabeBleibtBeweglich()
+{
+    Aufbau a(einzeln(), einWort(QStringLiteral("FENSTEr")));
+    ZiehenUebung& u = *a.u;
+    ablegen(u, 1, 2); // "F" onto the slot of "E"
+    QVERIFY(!u.belegt(2));
+    QVERIFY(u.kachel(1).enabled);
+    QCOMPARE(u.kachel(1).left, u.ziel(2).left);
+    ablegen(u, 5, 7); // "T" onto the slot of "r": case counts
+    QVERIFY(!u.belegt(7));
+    ablegen(u, 1, 1); // taken again, it goes home
+    QVERIFY(platziert(u, 1, 1));
+}
+
+void TestZiehenRules::doppelteBuchstaben()
+{
+    // "a" at places 2 and 5.
+    {
+        Aufbau a(einzeln(), einWort(QStringLiteral("Ballade")));
+        ZiehenUebung& u = *a.u;
+        ablegen(u, 2, 5);
+        ablegen(u, 5, 2);
+        QVERIFY(platziert(u, 2, 5));
+        QVERIFY(platziert(u, 5, 2));
+    }
+    // A slot that holds a tile takes no second one.
+    {
+        Aufbau a(einzeln(), einWort(QStringLiteral("Ballade")));
+        ZiehenUebung& u = *a.u;
+        ablegen(u, 2, 5);
+        ablegen(u, 5, 5);
+        QVERIFY(u.kachel(5).enabled);
+        ablegen(u, 5, 2);
+        QVERIFY(platziert(u, 5, 2));
+    }
+    // Two slots of the letter in reach: the lower number first, then the free one.
+    {
+        Einstellungen e;
+        e.fangweite = 1500;
+        Aufbau a(einzeln(e), einWort(QStringLiteral("Ballade")));
+        ZiehenUebung& u = *a.u;
+        const float mitte = (u.ziel(2).left + u.ziel(5).left) / 2;
+        ziehenNach(u, 5, mitte, 4800);
+        loslassen(u, 5);
+        QVERIFY(platziert(u, 5, 2));
+        ziehenNach(u, 2, mitte, 4800);
+        loslassen(u, 2);
+        QVERIFY(platziert(u, 2, 5));
+    }
+}
+
+void TestZiehenRules::tastenBeimZiehen_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("bewegt");
+
+    QTest::newRow("links") << int(kLinks) << true;
+    QTest::newRow("links und rechts") << int(kLinks | kRechts) << false;
+    QTest::newRow("links und Mitte") << int(kLinks | kMitte) << false;
+    QTest::newRow("rechts") << int(kRechts) << false;
+    QTest::newRow("Mitte") << int(kMitte) << false;
+}
+
+void TestZiehenRules::tastenBeimZiehen()
+{
+    QFETCH(int, button);
+    QFETCH(bool, bewegt);
+
+    Aufbau a(einzeln(), einWort(QStringLiteral("FENSTER")));
+    ZiehenUebung& u = *a.u;
+    QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 13}));
+    const Feld vorher = u.kachel(2);
+    // Pointer at (400, 500) twips inside the tile: its centre jumps there.
+    u.lbl_start_MouseMove(2, button, 400, 500);
+    QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 2})); // to the front in any case
+    QCOMPARE(u.kachel(2).left, bewegt ? vorher.left + 400 - 307.5f : vorher.left);
+    QCOMPARE(u.kachel(2).top, bewegt ? vorher.top + 500 - 307.5f : vorher.top);
+
+    // Right over its slot with buttons held: no snap.
+    ziehenNach(u, 2, u.ziel(2).left, u.ziel(2).top, kLinks);
+    u.lbl_start_MouseMove(2, button, 307.5f, 307.5f);
+    QVERIFY(!u.belegt(2));
+    QVERIFY(u.kachel(2).enabled);
+    // The first movement with no button held places it.
+    loslassen(u, 2);
+    QVERIFY(platziert(u, 2, 2));
+    // A placed tile raises nothing more.
+    u.lbl_start_MouseMove(2, kLinks, 0, 0);
+    QCOMPARE(u.kachel(2).left, u.ziel(2).left);
+    QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 2}));
+    u.lbl_start_MouseMove(7, 0, 0, 0);
+    QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 7}));
+    u.lbl_start_MouseMove(8, kLinks, 0, 0); // hidden
+    QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 7}));
+}
+
+void TestZiehenRules::naechstesWortFrisch()
+{
+    Aufbau a(Einstellungen{}, tabelle(7, 5));
+    ZiehenUebung& u = *a.u;
+    const int gesaet = a.zahlen.neuGesaet;
+    wortLegen(u);
+    QCOMPARE(u.runde(), 2);
+    QCOMPARE(a.protokoll.meldungen, QStringList());
+    QCOMPARE(a.zahlen.neuGesaet, gesaet + 2);
+    for (int i = 1; i <= 13; ++i) {
+        QVERIFY(u.kachel(i).enabled);
+        QVERIFY(!u.belegt(i));
+    }
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY(u.kachel(i).top <= 3399);
+}
+
+void TestZiehenRules::ablauf_data()
+{
+    QTest::addColumn<int>("runden");
+    QTest::addColumn<int>("levelAnzahl");
+    QTest::addColumn<QList<int>>("levelMeldungNach"); // completed words before each level message
+    QTest::addColumn<int>("schlussNach");
+
+    QTest::newRow("Standard: 7 Level zu 3 Wörtern") << 3 << 7 << QList<int>{3, 6, 9, 12, 15, 18} << 21;
+    QTest::newRow("1 Runde je Level") << 1 << 7 << QList<int>{1, 2, 3, 4, 5, 6} << 7;
+    QTest::newRow("1 Level") << 3 << 1 << QList<int>{} << 3;
+    QTest::newRow("1 Level, 1 Runde") << 1 << 1 << QList<int>{} << 1;
+}
+
+void TestZiehenRules::ablauf()
+{
+    QFETCH(int, runden);
+    QFETCH(int, levelAnzahl);
+    QFETCH(QList<int>, levelMeldungNach);
+    QFETCH(int, schlussNach);
+
+    Einstellungen e;
+    e.runden_je_level = std::int16_t(runden);
+    e.level_anzahl = std::int16_t(levelAnzahl);
+    Zahlen zahlen;
+    int fertig = 0;
+    QList<int> levelMeldungen;
+    int schluss = 0;
+    bool wortLagBeiMeldung = true;
+    std::unique_ptr<ZiehenUebung> u;
+    Aussenwelt welt{[&](const QString& text) {
+                        // The completed word is still on show when the message comes.
+                        for (int i = 1; i <= u->wortlaenge(); ++i)
+                            wortLagBeiMeldung = wortLagBeiMeldung && !u->kachel(i).enabled && u->kachel(i).sichtbar;
+                        if (text == ZiehenUebung::levelMeldung())
+                            levelMeldungen.append(fertig);
+                        else if (text == QStringLiteral("Gut gemacht!"))
+                            schluss = fertig;
+                        else
+                            QFAIL(qPrintable(text));
+                    },
+                    [&] { QVERIFY(!u->line1Sichtbar()); }, zahlen.quelle()};
+    u = std::make_unique<ZiehenUebung>(e, tabelle(levelAnzahl, 5), std::move(welt));
+    u->woerter_laden();
+
+    while (!u->beendet() && fertig < 100) {
+        const int level = u->level();
+        QCOMPARE(u->wortlaenge(), level + 6);
+        QCOMPARE(u->kachel(1).seite, float(levelGeometrie(level)->seite));
+        QCOMPARE(u->runde(), fertig % runden + 1);
+        ++fertig;
+        wortLegen(*u);
+    }
+    QCOMPARE(levelMeldungen, levelMeldungNach);
+    QCOMPARE(schluss, schlussNach);
+    QCOMPARE(fertig, schlussNach);
+    QVERIFY(wortLagBeiMeldung);
+    QCOMPARE(ZiehenUebung::levelMeldung(), QStringLiteral("Gut gemacht!\r\rNächstes Level!"));
+}
+
+void TestZiehenRules::endeRaeumtAuf()
+{
+    Einstellungen e;
+    e.runden_je_level = 1;
+    e.level_anzahl = 1;
+    Aufbau a(einzeln(e), einWort(QStringLiteral("FENSTER")));
+    ZiehenUebung& u = *a.u;
+    wortLegen(u);
+    QCOMPARE(a.protokoll.meldungen, QStringList{QStringLiteral("Gut gemacht!")});
+    QCOMPARE(a.protokoll.enden, 1);
+    QVERIFY(u.beendet());
+    QVERIFY(!u.line1Sichtbar());
+    QCOMPARE(u.wort(), QString());
+    for (int i = 1; i <= 13; ++i) {
+        QVERIFY(!u.kachel(i).sichtbar);
+        QVERIFY(!u.ziel(i).sichtbar);
+    }
+}
+
+void TestZiehenRules::einstellungenOhneEnde()
+{
+    // No level ever ends with fewer than one round per level.
+    {
+        Einstellungen e;
+        e.runden_je_level = 0;
+        Aufbau a(e, tabelle(7, 5));
+        for (int i = 0; i < 10; ++i)
+            wortLegen(*a.u);
+        QCOMPARE(a.u->level(), 1);
+        QCOMPARE(a.u->runde(), 11);
+        QVERIFY(a.protokoll.meldungen.isEmpty());
+    }
+    // With no reach nothing ever snaps, not even right on the slot.
+    {
+        Einstellungen e;
+        e.fangweite = 0;
+        Aufbau a(einzeln(e), einWort(QStringLiteral("FENSTER")));
+        ablegen(*a.u, 1, 1);
+        QVERIFY(!a.u->belegt(1));
+        QVERIFY(a.u->kachel(1).enabled);
+    }
+}
+
+void TestZiehenRules::leeresWortHaeltAn()
+{
+    Aufbau a(Einstellungen{}, WortTabelle(7, 5));
+    QCOMPARE(a.u->wortlaenge(), 0);
+    QCOMPARE(a.u->wort(), QString());
+    for (int i = 1; i <= 13; ++i) {
+        QVERIFY(!a.u->kachel(i).sichtbar);
+        QVERIFY(!a.u->ziel(i).sichtbar);
+    }
+    a.u->lbl_start_MouseMove(1, 0, 0, 0);
+    QVERIFY(a.protokoll.meldungen.isEmpty());
+}
+
+void TestZiehenRules::levelUeberSiebenBehaeltGroessen()
+{
+    // A hand-made table with a 7-letter word on level 8, after the 13-letter word of level 7.
+    Einstellungen e;
+    e.worte_je_level = 1;
+    e.runden_je_level = 1;
+    e.level_anzahl = 8;
+    WortTabelle t(8, 1);
+    for (int level = 1; level <= 7; ++level)
+        t.ablegen(level, 1, QStringLiteral("ABCDEFGHIJKLM").left(level + 6), 1);
+    t.ablegen(8, 1, QStringLiteral("NOPQRST"), 1);
+    Aufbau a(e, std::move(t));
+    for (int level = 1; level <= 7; ++level)
+        wortLegen(*a.u);
+    ZiehenUebung& u = *a.u;
+    QCOMPARE(u.level(), 8);
+    QCOMPARE(u.wort(), QStringLiteral("NOPQRST"));
+    for (int i = 1; i <= 7; ++i) {
+        QCOMPARE(u.kachel(i).seite, 315.0f);
+        QCOMPARE(u.kachel(i).schriftgrad, 12);
+        QCOMPARE(u.ziel(i).left, float(2032 + (i - 1) * 435)); // the 13-letter row of level 7
+    }
+    wortLegen(u);
+    QCOMPARE(a.protokoll.enden, 1);
+}
+
+QTEST_GUILESS_MAIN(TestZiehenRules)
+#include "test_ziehen_rules.moc"

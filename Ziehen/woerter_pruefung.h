@@ -1,0 +1,24 @@
+#pragma once
+
+// Checks a word file for teachers: everything that keeps it from loading, and everything that loads
+// but keeps the exercise from being played to its end.
+
+#include "woerter.h"
+
+#include <vector>
+
+namespace ziehen {
+
+struct Pruefbericht {
+    std::vector<Befund> probleme; // the file cannot be played to its end while there is one
+    std::vector<Befund> hinweise; // worth knowing, but the exercise runs
+    bool spielbar() const { return probleme.empty(); }
+};
+
+// Reads a file in the mode that finds every failure (see Lesemodus) and checks what it holds.
+Pruefbericht woerterPruefen(const Leseergebnis& gelesen);
+
+// The report as lines of German text, ending with the verdict.
+QStringList berichtZeilen(const Pruefbericht& bericht);
+
+} // namespace ziehen

@@ -1,0 +1,213 @@
+#include "ziehen_rules.h"
+
+#include "random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace ziehen {
+
+std::optional<LevelGeometrie> levelGeometrie(int level)
+{
+    if (level < 1 || level > 7)
+        return std::nullopt;
+    return LevelGeometrie{665 - 50 * level, 26 - 2 * level};
+}
+
+int zielLeft(int n, int seite, int i)
+{
+    // Whole-number division that drops the remainder, as the row was laid out.
+    return (9600 - n * seite - (n - 1) * kZielAbstand) / 2 + (i - 1) * (seite + kZielAbstand);
+}
+
+Zufallsquelle plattformZufall()
+{
+    return {[] { return pultino::randomGenerator().next(); }, [] { pultino::randomGenerator().reseedFromClock(); }};
+}
+
+int wortnummerFuer(int worteJeLevel, double r)
+{
+    return int(std::floor(worteJeLevel * r)) + 1;
+}
+
+std::vector<Platz> streuen(int n, const std::function<double()>& zahl)
+{
+    std::vector<Platz> plaetze;
+    plaetze.reserve(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        for (;;) {
+            const double r1 = zahl();
+            const double r2 = zahl();
+            const Platz neu{float(std::floor(8700 * r1) + 100), float(std::floor(3300 * r2) + 100)};
+            const bool zuNah = std::any_of(plaetze.begin(), plaetze.end(), [&](const Platz& p) {
+                return std::abs(p.top - neu.top) < 1300 && std::abs(p.left - neu.left) < 650;
+            });
+            if (!zuNah) {
+                plaetze.push_back(neu);
+                break;
+            }
+        }
+    }
+    return plaetze;
+}
+
+int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, const QStringList& buchstaben,
+                  const std::array<bool, kFelder>& belegt, int n, int fangweite)
+{
+    for (int i = 1; i <= std::min(n, kFelder); ++i) {
+        const Feld& ziel = ziele[std::size_t(i - 1)];
+        // A slot that holds a tile takes no other, so a word with repeated letters can always be finished.
+        if (belegt[std::size_t(i - 1)])
+            continue;
+        if (std::abs(kachel.left - ziel.left) < fangweite && std::abs(kachel.top - ziel.top) < fangweite
+            && i <= buchstaben.size() && buchstaben[i - 1] == kachel.text)
+            return i;
+    }
+    return 0;
+}
+
+ZiehenUebung::ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woerter, Aussenwelt welt)
+    : einstellungen_(einstellungen)
+    , woerter_(std::move(woerter))
+    , welt_(std::move(welt))
+{
+    // The places the controls have before the first word puts them up.
+    for (int i = 1; i <= kFelder; ++i) {
+        const float left = float(120 + (i - 1) * 720);
+        kachel_(i) = Feld{left, 2160, 615, 24, QString(), false, true};
+        ziel_(i) = Feld{left, float(kZielTop), 615, 24, QString(), false, true};
+    }
+    // Tiles lie above the slots.
+    for (int i = 1; i <= kFelder; ++i)
+        stapel_.push_back({Ebene::Ziel, i});
+    for (int i = 1; i <= kFelder; ++i)
+        stapel_.push_back({Ebene::Kachel, i});
+}
+
+void ZiehenUebung::woerter_laden()
+{
+    line1Sichtbar_ = true;
+    level_ = 1;
+    runde_ = 1;
+    zufall();
+}
+
+void ZiehenUebung::zufall()
+{
+    welt_.zufall.neuSaeen();
+    wortnummer_ = wortnummerFuer(einstellungen_.worte_je_level, welt_.zufall.zahl());
+    wort_ = woerter_.wort(level_, wortnummer_);
+    buchstaben_ = zeichenVon(wort_);
+    // Loading refuses longer words; the bound only keeps the arrays safe.
+    wortlaenge_ = std::min(int(buchstaben_.size()), kFelder);
+
+    const std::optional<LevelGeometrie> geometrie = levelGeometrie(level_);
+    for (int i = 1; i <= wortlaenge_; ++i) {
+        Feld& kachel = kachel_(i);
+        Feld& ziel = ziel_(i);
+        kachel.sichtbar = true;
+        kachel.enabled = true;
+        kachel.text = buchstaben_[i - 1];
+        ziel.sichtbar = true;
+        // Above level 7 tiles and slots keep the size and places of the word before.
+        if (geometrie) {
+            ziel.seite = float(geometrie->seite);
+            kachel.seite = float(geometrie->seite);
+            kachel.schriftgrad = geometrie->schriftgrad;
+            ziel.left = float(zielLeft(wortlaenge_, geometrie->seite, i));
+        }
+        nachHinten({Ebene::Ziel, i});
+    }
+    for (int i = wortlaenge_ + 1; i <= kFelder; ++i) {
+        kachel_(i).sichtbar = false;
+        kachel_(i).enabled = true;
+        ziel_(i).sichtbar = false;
+    }
+    pos_start();
+    belegt_.fill(false);
+}
+
+void ZiehenUebung::pos_start()
+{
+    welt_.zufall.neuSaeen();
+    const std::vector<Platz> plaetze = streuen(wortlaenge_, welt_.zufall.zahl);
+    for (int i = 1; i <= wortlaenge_; ++i) {
+        kachel_(i).left = plaetze[std::size_t(i - 1)].left;
+        kachel_(i).top = plaetze[std::size_t(i - 1)].top;
+    }
+}
+
+void ZiehenUebung::lbl_start_MouseMove(int index, int button, float x, float y)
+{
+    // Hidden and disabled tiles raise no mouse events.
+    if (beendet_ || index < 1 || index > kFelder || !kachel(index).sichtbar || !kachel(index).enabled)
+        return;
+    Feld& k = kachel_(index);
+    nachVorn({Ebene::Kachel, index});
+    if (button == kLinks) {
+        // The centre of the tile jumps to the pointer.
+        k.left = (k.left + x) - k.seite / 2;
+        k.top = (k.top + y) - k.seite / 2;
+    }
+    const int i = passendesZiel(k, ziele_, buchstaben_, belegt_, wortlaenge_, einstellungen_.fangweite);
+    if (button != 0 || i == 0)
+        return;
+    belegt_[std::size_t(i - 1)] = true;
+    k.left = ziel(i).left;
+    k.top = ziel(i).top;
+    k.enabled = false;
+    auswertung();
+}
+
+void ZiehenUebung::auswertung()
+{
+    for (int i = 1; i <= wortlaenge_; ++i)
+        if (!belegt(i))
+            return;
+    if (runde_ != einstellungen_.runden_je_level) {
+        ++runde_;
+        zufall();
+        return;
+    }
+    runde_ = 1;
+    ++level_;
+    if (level_ > einstellungen_.level_anzahl) {
+        welt_.meldung(schlussMeldung());
+        for (int i = 1; i <= wortlaenge_; ++i) {
+            kachel_(i).sichtbar = false;
+            ziel_(i).sichtbar = false;
+        }
+        line1Sichtbar_ = false;
+        wort_.clear();
+        beendet_ = true;
+        welt_.ende();
+        return;
+    }
+    welt_.meldung(levelMeldung());
+    zufall();
+}
+
+QString ZiehenUebung::levelMeldung()
+{
+    return QStringLiteral("Gut gemacht!") + QChar(13) + QChar(13) + QStringLiteral("Nächstes Level!");
+}
+
+QString ZiehenUebung::schlussMeldung()
+{
+    return QStringLiteral("Gut gemacht!");
+}
+
+void ZiehenUebung::nachVorn(Ebene ebene)
+{
+    std::erase(stapel_, ebene);
+    stapel_.push_back(ebene);
+}
+
+void ZiehenUebung::nachHinten(Ebene ebene)
+{
+    std::erase(stapel_, ebene);
+    stapel_.insert(stapel_.begin(), ebene);
+}
+
+} // namespace ziehen

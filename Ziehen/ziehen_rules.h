@@ -1,0 +1,143 @@
+#pragma once
+
+// The rules of the drag exercise, without a window: which word comes, where tiles and slots lie, when a
+// tile snaps into its slot, and how words and levels follow each other. Positions are in twips.
+
+#include "woerter.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ziehen {
+
+inline constexpr int kFelder = 13;      // tiles and slots on the window
+inline constexpr int kZielTop = 4800;   // the slot row
+inline constexpr int kZielAbstand = 120; // gap between neighbouring slots
+
+// Mouse buttons as a bit set.
+enum Taste : int { kLinks = 1, kRechts = 2, kMitte = 4 };
+
+// Size of tiles and slots (twips) and of their letters (points) for levels 1 to 7.
+struct LevelGeometrie {
+    int seite;
+    int schriftgrad;
+};
+std::optional<LevelGeometrie> levelGeometrie(int level);
+
+// Left of slot i (1..n) in a centred row of n slots of the given side.
+int zielLeft(int n, int seite, int i);
+
+// The random source: a number 0 <= r < 1, and re-seeding from the clock.
+struct Zufallsquelle {
+    std::function<double()> zahl;
+    std::function<void()> neuSaeen;
+};
+// The program's generator, re-seeded from the clock when asked.
+Zufallsquelle plattformZufall();
+
+// The entry drawn for r: 1 to worteJeLevel, every entry equally likely.
+int wortnummerFuer(int worteJeLevel, double r);
+
+// Scatters n tiles over the upper part of the window: every two tiles at least 1300 twips apart
+// vertically or 650 horizontally. Each place takes two draws (Left, then Top); a place too close to an
+// earlier tile is drawn again.
+struct Platz {
+    float left;
+    float top;
+};
+std::vector<Platz> streuen(int n, const std::function<double()>& zahl);
+
+// A tile or a slot as the rules see it.
+struct Feld {
+    float left = 0;
+    float top = 0;
+    float seite = 615;
+    int schriftgrad = 24;
+    QString text;
+    bool sichtbar = false;
+    bool enabled = true;
+};
+
+// The first slot 1..n whose top-left corner lies less than fangweite from the tile's on both axes,
+// whose letter (character i of the word) equals the tile's and that holds no tile yet; 0 when none.
+int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, const QStringList& buchstaben,
+                  const std::array<bool, kFelder>& belegt, int n, int fangweite);
+
+// One element of the stacking order of tiles and slots.
+struct Ebene {
+    enum Art { Kachel, Ziel } art;
+    int index; // 1..13
+    bool operator==(const Ebene&) const = default;
+};
+
+// What the exercise asks of the world around it.
+struct Aussenwelt {
+    std::function<void(const QString&)> meldung; // modal: returns when the user has acknowledged it
+    std::function<void()> ende;                  // ends the program
+    Zufallsquelle zufall;
+};
+
+// The drag exercise: the current word, its tiles and slots, and the level and round counters.
+class ZiehenUebung {
+public:
+    ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woerter, Aussenwelt welt);
+
+    // The end of loading: the separator line shows, level and round start at 1, the first word comes.
+    void woerter_laden();
+    // Puts up a new word of the current level.
+    void zufall();
+    // Scatters the tiles of the current word.
+    void pos_start();
+    // The pointer moved over tile index (1..13) with the buttons held (bit set) at x, y twips inside it.
+    void lbl_start_MouseMove(int index, int button, float x, float y);
+    // After each placement: the next word, the next level or the end.
+    void auswertung();
+
+    const Einstellungen& einstellungen() const { return einstellungen_; }
+    const WortTabelle& woerter() const { return woerter_; }
+    const Feld& kachel(int i) const { return kacheln_[std::size_t(i - 1)]; }
+    const Feld& ziel(int i) const { return ziele_[std::size_t(i - 1)]; }
+    bool belegt(int i) const { return belegt_[std::size_t(i - 1)]; }
+    QString wort() const { return wort_; } // the caption of the word label
+    int wortlaenge() const { return wortlaenge_; }
+    int wortnummer() const { return wortnummer_; }
+    int level() const { return level_; }
+    int runde() const { return runde_; }
+    bool line1Sichtbar() const { return line1Sichtbar_; }
+    bool beendet() const { return beendet_; }
+    // Tiles and slots from the back to the front.
+    const std::vector<Ebene>& stapel() const { return stapel_; }
+
+    // The text of the level message: two lines with an empty line between them.
+    static QString levelMeldung();
+    static QString schlussMeldung();
+
+private:
+    Feld& kachel_(int i) { return kacheln_[std::size_t(i - 1)]; }
+    Feld& ziel_(int i) { return ziele_[std::size_t(i - 1)]; }
+    void nachVorn(Ebene ebene);
+    void nachHinten(Ebene ebene);
+
+    Einstellungen einstellungen_;
+    WortTabelle woerter_;
+    Aussenwelt welt_;
+
+    std::array<Feld, kFelder> kacheln_;
+    std::array<Feld, kFelder> ziele_;
+    std::array<bool, kFelder> belegt_{};
+    std::vector<Ebene> stapel_;
+    QString wort_;
+    QStringList buchstaben_;
+    int wortlaenge_ = 0;
+    int wortnummer_ = 0;
+    int level_ = 1;
+    int runde_ = 1;
+    bool line1Sichtbar_ = false;
+    bool beendet_ = false;
+};
+
+} // namespace ziehen
