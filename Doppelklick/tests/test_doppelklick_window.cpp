@@ -152,7 +152,9 @@ private Q_SLOTS:
         doubleClickTile(index);
         QCOMPARE(visibleTiles(), allBut({index}));
         verifyTilesMirrorBoard();
-        QCOMPARE(client()->childAt(square.center())->objectName(), QStringLiteral("Image1"));
+        const QWidget* under = client()->childAt(square.center());
+        QVERIFY(under);
+        QCOMPARE(under->objectName(), QStringLiteral("Image1"));
 
         // The uncovered photo, the line and the empty area beside the photo take no double-click.
         for (const QPoint spot : {square.center(), QPoint(300, 0), QPoint(580, 200), QPoint(20, 440)})
@@ -206,6 +208,26 @@ private Q_SLOTS:
         // The dialog does not wait: the exercise goes on beside it.
         doubleClickTile(8);
         QCOMPARE(visibleTiles(), allBut({7, 8}));
+    }
+
+    // The launcher's screenshot is taken from a window that is built but never shown: it must render
+    // whole, and building it must ask nothing of the user.
+    void rendersWithoutBeingShown() {
+        calls_.clear();
+        Arbeitsform unshown;
+        const QImage shot = unshown.grab().toImage();
+        QVERIFY(!unshown.isVisible());
+        QVERIFY(calls_.isEmpty());
+        QVERIFY(!pultino::infoDialog());
+
+        const int menu = unshown.menuBar()->height();
+        QCOMPARE(shot.size(), QSize(632, 453 + menu));
+        QCOMPARE(shot.pixelColor(0, menu), pultino::layoutColor(pultino::colors::kWindowText));
+        for (int index : {1, 13, 25}) {
+            const QRect square = expectedTileRect(index).translated(0, menu);
+            QCOMPARE(shot.pixelColor(square.topLeft()), pultino::layoutColor(pultino::colors::kWindowText));
+            QCOMPARE(shot.pixelColor(square.center()), pultino::layoutColor(pultino::colors::kButtonFace));
+        }
     }
 
     // Uncovered squares show the photo stretched into the box inside its border, not a cropped part of it.
