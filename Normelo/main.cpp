@@ -1,0 +1,8 @@
+#include "normelo_window.h"
+
+#include <application.h>
+
+int main(int argc, char** argv) {
+    return pultino::runProgram(argc, argv, QStringLiteral("Normelo"), QStringLiteral("Normelo"),
+                               [] { return normelo::makeForm1(); });
+}

@@ -1,0 +1,8 @@
+#include "texlauf_window.h"
+
+#include <application.h>
+
+int main(int argc, char** argv) {
+    return pultino::runProgram(argc, argv, QStringLiteral("Texlauf"), QStringLiteral("Texlauf"),
+                               [] { return texlauf::makeForm1(); });
+}

@@ -1,0 +1,8 @@
+#include "zeichora_window.h"
+
+#include <application.h>
+
+int main(int argc, char** argv) {
+    return pultino::runProgram(argc, argv, QStringLiteral("Zeichora"), QStringLiteral("Zeichora"),
+                               [] { return zeichora::makeForm1(); });
+}

@@ -1,0 +1,273 @@
+#include "form1.h"
+
+#include <application.h>
+#include <colors.h>
+#include <controls.h>
+#include <fonts.h>
+#include <info_dialog.h>
+#include <services.h>
+#include <twips.h>
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+namespace guided_input {
+
+namespace {
+
+const QString kNaechsteAufgabe = QStringLiteral("nächste Aufgabe");
+const QString kNochEinmal = QStringLiteral("Noch einmal üben!");
+const QString kInfoTipp = QStringLiteral("Informationen und rechtlicher Hinweis");
+const QString kHinweiszeile = QStringLiteral("Pultino – freie Übungsprogramme, www.pultino.example");
+const QString kKontakt = QStringLiteral("Kontakt: kontakt@pultino.example");
+
+pultino::CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
+                                   double top, double width, double height, const QString& toolTip,
+                                   const QFont& font = pultino::defaultFont()) {
+    auto* button = new pultino::CommandButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(pultino::pxRect(left, top, width, height));
+    button->setFont(font);
+    button->setToolTip(toolTip);
+    return button;
+}
+
+// The two faces lie on top of each other; neither shows before the first check.
+QLabel* makeFace(QWidget* parent, const QString& name, const QString& picture, double left, double top) {
+    auto* face = new QLabel(parent);
+    face->setObjectName(name);
+    face->setGeometry(pultino::pxRect(left, top, 480, 480));
+    face->setPixmap(QPixmap(picture));
+    face->setScaledContents(true);
+    face->setAutoFillBackground(false);
+    face->hide();
+    return face;
+}
+
+pultino::LabelLook transparent(const QFont& font) {
+    pultino::LabelLook look;
+    look.font = font;
+    look.backColor.reset();
+    return look;
+}
+
+} // namespace
+
+Form1::Form1(Gestalt gestalt, std::unique_ptr<Uebungsablauf> ablauf, QWidget* parent)
+    : QWidget(parent)
+    , gestalt_(gestalt)
+    , ablauf_(std::move(ablauf)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/guided_input/input-keyboard-32.png")));
+    pultino::setBackColor(this, pultino::colors::kButtonFace);
+
+    if (gestalt_ == Gestalt::Texlauf)
+        baueTexlauf();
+    else
+        baueZeichoraNormelo();
+    verbinden();
+
+    ablauf_->setAufrufe(Aufrufe{
+        .meldung =
+            [this](const QString& prompt, const QString& title) {
+                // The window shows every step taken before the message while the message is open.
+                zeigen();
+                pultino::messageBox(prompt, title);
+            },
+        .beenden = [] { pultino::endProgram(); },
+    });
+    ablauf_->Form_Load();
+    zeigen();
+    // The first button in the tab order has the focus when the window opens.
+    command1_->setFocus();
+    pultino::centreOnScreen(this);
+}
+
+Form1::~Form1() = default;
+
+void Form1::baueTexlauf() {
+    resize(pultino::pxSize(7890, 4080));
+    const QFont arial12 = pultino::layoutFont(QStringLiteral("Arial"), 12);
+
+    anzeige_ = pultino::makeLabel(this, QStringLiteral("Anzeige"), QString(), 120, 120, 7600, 1455,
+                                  pultino::LabelLook{.font = arial12});
+
+    feld_ = new QPlainTextEdit(this);
+    feld_->setObjectName(QStringLiteral("Eingabe"));
+    feld_->setGeometry(pultino::pxRect(120, 1680, 7695, 1455));
+    feld_->setFont(arial12);
+    feld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    feld_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    feld_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    feld_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Tab moves on to the next control; Enter stays a line break, which the check then finds wrong.
+    feld_->setTabChangesFocus(true);
+    feld_->setEnabled(false);
+    eingabe_ = feld_;
+
+    command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 120, 3360, 1455, 375,
+                           kNaechsteAufgabe);
+    anzahl_ = pultino::makeLabel(this, QStringLiteral("Anzahl"), QString(), 1800, 3360, 1455, 255);
+    trauer_ =
+        makeFace(this, QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.png"), 2640, 3240);
+    lachen_ =
+        makeFace(this, QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.png"), 2640, 3240);
+    zeit_ = pultino::makeLabel(this, QStringLiteral("Zeit"), QString(), 3360, 3360, 2175, 375);
+    command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Eingabe wiederholen"), 5520,
+                           3360, 1695, 375, kNochEinmal);
+    command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Info"), 7320, 3360, 495, 375,
+                           kInfoTipp, pultino::layoutFont(QStringLiteral("Arial"), 8.25));
+    label1_ = pultino::makeLabel(this, QStringLiteral("Label1"), kHinweiszeile, 120, 3840, 6855, 255);
+    label1_->setToolTip(kKontakt);
+
+    setTabOrder(command1_, feld_);
+    setTabOrder(feld_, command2_);
+    setTabOrder(command2_, command3_);
+}
+
+void Form1::baueZeichoraNormelo() {
+    resize(pultino::pxSize(6600, 4305));
+    const bool normelo = gestalt_ == Gestalt::Normelo;
+    const QFont arial18 = pultino::layoutFont(QStringLiteral("Arial"), 18);
+
+    label1_ = pultino::makeLabel(this, QStringLiteral("Label1"), QString(), 360, 240, 5175, 1815,
+                                 transparent(pultino::layoutFont(QStringLiteral("Arial"), 12, true)));
+    if (normelo) {
+        anzeige_ = pultino::makeLabel(this, QStringLiteral("Anzeige"), QString(), 240, 1440, 5295, 1575,
+                                      pultino::LabelLook{.font = arial18});
+        // The task box reaches up under the instruction; the instruction stays readable above it.
+        label1_->raise();
+        command4_ =
+            makeButton(this, QStringLiteral("Command4"), QStringLiteral("?"), 5640, 240, 855, 735,
+                       QStringLiteral("Lösung wird angezeigt. Klicken Sie danach auf Eingabe wiederholen!"),
+                       pultino::layoutFont(QStringLiteral("Arial"), 15.75));
+    } else {
+        label2_ = pultino::makeLabel(this, QStringLiteral("Label2"),
+                                     QStringLiteral("Geben Sie folgenden Text ein:"), 480, 2160, 2415, 375,
+                                     transparent(pultino::defaultFont()));
+        label2_->hide();
+        anzeige_ = pultino::makeLabel(this, QStringLiteral("Anzeige"), QString(), 600, 2400, 4935, 615,
+                                      pultino::LabelLook{.font = arial18});
+    }
+
+    trauer_ = makeFace(this, QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.png"), 0, 3120);
+    lachen_ = makeFace(this, QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.png"), 0, 3120);
+
+    zeile_ = new QLineEdit(this);
+    zeile_->setObjectName(QStringLiteral("Eingabe"));
+    zeile_->setGeometry(pultino::pxRect(480, 3120, 5055, 615));
+    zeile_->setFont(pultino::layoutFont(QStringLiteral("Arial"), 21.75));
+    zeile_->setEnabled(false);
+    eingabe_ = zeile_;
+
+    // The caption wraps onto two lines, as the narrow button shows it.
+    const QString wiederholen = QStringLiteral("Eingabe wieder- holen");
+    command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Eingabe wieder-\nholen"), 5640,
+                           3000, 855, 735, kNochEinmal);
+    command2_->setProperty("caption", wiederholen);
+    command2_->setAccessibleName(wiederholen);
+    command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 600, 3840, 1455, 375,
+                           kNaechsteAufgabe);
+    anzahl_ = pultino::makeLabel(this, QStringLiteral("Anzahl"), QString(), 2400, 3840, 1695, 255);
+    command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Info"), 5880, 3840, 495, 375,
+                           kInfoTipp, pultino::layoutFont(QStringLiteral("Arial"), 8.25));
+
+    setTabOrder(command1_, zeile_);
+    setTabOrder(zeile_, command2_);
+    setTabOrder(command2_, command3_);
+    if (command4_)
+        setTabOrder(command3_, command4_);
+}
+
+void Form1::verbinden() {
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        ablauf_->Naechste();
+        zeigen();
+    });
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        ablauf_->Wiederholen();
+        zeigen();
+    });
+    connect(command3_, &QPushButton::clicked, this, [] { pultino::showInfoDialog(); });
+    if (command4_)
+        connect(command4_, &QPushButton::clicked, this, [this] {
+            ablauf_->Aufdecken();
+            zeigen();
+        });
+    if (zeile_)
+        connect(zeile_, &QLineEdit::textChanged, this, [this] { eingabeGeaendert(); });
+    if (feld_)
+        connect(feld_, &QPlainTextEdit::textChanged, this, [this] { eingabeGeaendert(); });
+}
+
+QString Form1::eingabeText() const {
+    return zeile_ ? zeile_->text() : feld_->toPlainText();
+}
+
+void Form1::setzeEingabeText(const QString& text) {
+    if (eingabeText() == text)
+        return;
+    if (zeile_)
+        zeile_->setText(text);
+    else
+        feld_->setPlainText(text);
+}
+
+void Form1::eingabeGeaendert() {
+    // The window writing the operation's own text back raises Change too; the operation has seen
+    // that text already.
+    if (zeigt_)
+        return;
+    ablauf_->Eingabe_Change(eingabeText());
+    zeigen();
+}
+
+QWidget* Form1::fokusWidget(FokusZiel ziel) const {
+    switch (ziel) {
+    case FokusZiel::Eingabe:
+        return eingabe_;
+    case FokusZiel::Command1:
+        return command1_;
+    case FokusZiel::Command2:
+        return command2_;
+    case FokusZiel::Keiner:
+        break;
+    }
+    return nullptr;
+}
+
+void Form1::zeigen() {
+    const Ansicht& a = ablauf_->ansicht();
+    zeigt_ = true;
+    setWindowTitle(a.Form1_Caption);
+    pultino::setCaption(anzeige_, a.Anzeige_Caption);
+    if (gestalt_ != Gestalt::Texlauf)
+        pultino::setCaption(label1_, a.Label1_Caption);
+    if (label2_)
+        label2_->setVisible(a.Label2_Visible);
+    pultino::setCaption(anzahl_, a.Anzahl_Caption);
+    if (zeit_)
+        pultino::setCaption(zeit_, a.Zeit_Caption);
+
+    setzeEingabeText(a.Eingabe_Text);
+    pultino::setForeColor(eingabe_, a.Eingabe_ForeColor);
+    eingabe_->setEnabled(a.Eingabe_Enabled);
+
+    lachen_->setVisible(a.Lachen_Visible);
+    trauer_->setVisible(a.Trauer_Visible);
+
+    command1_->setText(a.Command1_Caption);
+    command1_->setVisible(a.Command1_Visible);
+
+    if (a.Fokuswechsel != angewandterFokuswechsel_) {
+        angewandterFokuswechsel_ = a.Fokuswechsel;
+        if (QWidget* ziel = fokusWidget(a.Fokus))
+            ziel->setFocus(Qt::OtherFocusReason);
+    }
+    zeigt_ = false;
+}
+
+} // namespace guided_input
