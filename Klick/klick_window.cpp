@@ -2,6 +2,7 @@
 
 #include <application.h>
 #include <controls.h>
+#include <icons.h>
 #include <info_dialog.h>
 #include <random.h>
 #include <services.h>
@@ -47,7 +48,7 @@ KlickFenster::KlickFenster(QWidget* parent)
       })
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/klick/input-mouse-32.png")));
+    setWindowIcon(pultino::pngIcon(QStringLiteral(":/klick/input-mouse-32.png")));
 
     auto* info = menuBar()->addAction(QStringLiteral("&Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));

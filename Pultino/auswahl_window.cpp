@@ -3,6 +3,7 @@
 #include "kacheln.h"
 
 #include <controls.h>
+#include <icons.h>
 #include <info_dialog.h>
 #include <launch.h>
 #include <services.h>
@@ -33,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         if (bild_.isNull())
-            bild_ = QPixmap(datei_);
+            bild_ = QPixmap::fromImage(pultino::readImage(datei_, "jpeg"));
         QPainter painter(this);
         painter.drawPixmap(0, 0, bild_);
     }
@@ -53,7 +54,7 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ZERBO-Übungsprogramme - Auswahl"));
-    setWindowIcon(QIcon(QStringLiteral(":/pultino-auswahl/computer-32.png")));
+    setWindowIcon(pultino::pngIcon(QStringLiteral(":/pultino-auswahl/computer-32.png")));
 
     auto* info = menuBar()->addAction(QStringLiteral("&Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));
