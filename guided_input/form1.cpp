@@ -8,6 +8,7 @@
 #include <services.h>
 #include <twips.h>
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ const QString kNaechsteAufgabe = QStringLiteral("nächste Aufgabe");
 const QString kNochEinmal = QStringLiteral("Noch einmal üben!");
 const QString kInfoTipp = QStringLiteral("Informationen und rechtlicher Hinweis");
 const QString kHinweiszeile = QStringLiteral("Pultino – freie Übungsprogramme, www.pultino.example");
+// The room a button's frame and padding take from its width.
+constexpr int kButtonRand = 8;
 const QString kKontakt = QStringLiteral("Kontakt: kontakt@pultino.example");
 
 pultino::CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
@@ -45,6 +48,26 @@ QLabel* makeFace(QWidget* parent, const QString& name, const QString& picture, d
     face->setAutoFillBackground(false);
     face->hide();
     return face;
+}
+
+// A caption too wide for its button wraps at word ends onto as many lines as the width needs, as the
+// platform's command buttons do; Qt's buttons would cut it off.
+QString umbrochen(const QString& caption, const QFont& font, int breite) {
+    const QFontMetrics fm(font);
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : caption.split(u' ', Qt::SkipEmptyParts)) {
+        const QString probe = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (!zeile.isEmpty() && fm.horizontalAdvance(probe) > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = probe;
+        }
+    }
+    if (!zeile.isEmpty())
+        zeilen << zeile;
+    return zeilen.join(u'\n');
 }
 
 pultino::LabelLook transparent(const QFont& font) {
@@ -163,10 +186,10 @@ void Form1::baueZeichoraNormelo() {
     zeile_->setEnabled(false);
     eingabe_ = zeile_;
 
-    // The caption wraps onto two lines, as the narrow button shows it.
+    // The narrow button shows its caption on several lines; the caption itself stays one text.
     const QString wiederholen = QStringLiteral("Eingabe wieder- holen");
-    command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Eingabe wieder-\nholen"), 5640,
-                           3000, 855, 735, kNochEinmal);
+    command2_ = makeButton(this, QStringLiteral("Command2"), wiederholen, 5640, 3000, 855, 735, kNochEinmal);
+    command2_->setText(umbrochen(wiederholen, command2_->font(), command2_->width() - kButtonRand));
     command2_->setProperty("caption", wiederholen);
     command2_->setAccessibleName(wiederholen);
     command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 600, 3840, 1455, 375,

@@ -113,7 +113,7 @@ private Q_SLOTS:
             {"Trauer", 0, 3120, 480, 480, none, 0, false, none, none},
             {"Lachen", 0, 3120, 480, 480, none, 0, false, none, none},
             {"Eingabe", 480, 3120, 5055, 615, "Arial", 21.75, false, none, none},
-            {"Command2", 5640, 3000, 855, 735, none, 0, false, "Eingabe wieder-\nholen", "Noch einmal üben!"},
+            {"Command2", 5640, 3000, 855, 735, none, 0, false, none, "Noch einmal üben!"},
             {"Command1", 600, 3840, 1455, 375, none, 0, false, "Start", "nächste Aufgabe"},
             {"Anzahl", 2400, 3840, 1695, 255, none, 0, false, none, none},
             {"Command3", 5880, 3840, 495, 375, "Arial", 8.25, false, "Info", kTippInfo},
@@ -199,8 +199,15 @@ private Q_SLOTS:
             QVERIFY(captionOf(*w, QStringLiteral("Label1"))
                         .endsWith(QStringLiteral("Klicken Sie auf [Start], um die Übung zu beginnen!")));
             QVERIFY(captionOf(*w, QStringLiteral("Anzeige")).isEmpty());
-            QCOMPARE(button(*w, QStringLiteral("Command2"))->property("caption").toString(),
-                     QStringLiteral("Eingabe wieder- holen"));
+            // The narrow button wraps its caption at word ends; every line fits inside the button.
+            QPushButton* command2 = button(*w, QStringLiteral("Command2"));
+            QCOMPARE(command2->property("caption").toString(), QStringLiteral("Eingabe wieder- holen"));
+            const QStringList zeilen = command2->text().split(u'\n');
+            QVERIFY(zeilen.size() >= 2);
+            QCOMPARE(zeilen.join(u' '), QStringLiteral("Eingabe wieder- holen"));
+            for (const QString& zeile : zeilen)
+                QVERIFY2(command2->fontMetrics().horizontalAdvance(zeile) < command2->width() - 4,
+                         qPrintable(zeile));
         }
         w->close();
     }
