@@ -2,12 +2,12 @@
 
 #include "application.h"
 #include "controls.h"
+#include "icons.h"
 #include "info_dialog.h"
 #include "services.h"
 #include "twips.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -33,8 +33,9 @@ void PhotoBox::paintEvent(QPaintEvent* event) {
     const QSize devicePixels = (QSizeF(target.size()) * ratio).toSize();
     if (scaled_.size() != devicePixels && !devicePixels.isEmpty()) {
         // Stretched, not cropped: the whole 4:3 photo goes into the square.
-        scaled_ = QPixmap(QStringLiteral(":/doppelklick/foto.jpg"))
-                      .scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage photo = pultino::readImage(QStringLiteral(":/doppelklick/foto.jpg"), "jpeg");
+        scaled_ =
+            QPixmap::fromImage(photo.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         scaled_.setDevicePixelRatio(ratio);
     }
     {
@@ -50,7 +51,7 @@ Arbeitsform::Arbeitsform(QWidget* parent)
 
     setObjectName(QStringLiteral("Arbeitsform"));
     setWindowTitle(QStringLiteral("Doppelklick"));
-    setWindowIcon(QIcon(QStringLiteral(":/doppelklick/image-x-generic-32.png")));
+    setWindowIcon(pultino::pngIcon(QStringLiteral(":/doppelklick/image-x-generic-32.png")));
     setBackColor(this, colors::kButtonFace);
 
     QAction* mnuInfo = menuBar()->addAction(QStringLiteral("&Info"));
