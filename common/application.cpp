@@ -41,6 +41,15 @@ public:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
+    // Message boxes show their OK button as text alone.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
 private:
     static QIcon chevron(bool vertical)
     {
