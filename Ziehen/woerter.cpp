@@ -55,10 +55,13 @@ int zeichenzahl(const QString& text)
 QString zitat(const QString& text)
 {
     constexpr int kHoechstens = 40;
-    const QStringList zeichen = zeichenVon(text);
-    if (zeichen.size() <= kHoechstens)
+    // Walks only as far as the quote needs: a line may be very long.
+    qsizetype ende = 0;
+    for (int n = 0; n < kHoechstens && ende < text.size(); ++n)
+        ende += text[ende].isHighSurrogate() && ende + 1 < text.size() && text[ende + 1].isLowSurrogate() ? 2 : 1;
+    if (ende >= text.size())
         return u'„' + text + u'“';
-    return u'„' + zeichen.mid(0, kHoechstens).join(QString()) + QStringLiteral("…“");
+    return u'„' + text.left(ende) + QStringLiteral("…“");
 }
 
 WortTabelle::WortTabelle(int levelAnzahl, int worteJeLevel)
