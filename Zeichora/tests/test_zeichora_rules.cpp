@@ -47,7 +47,8 @@ private Q_SLOTS:
         QFETCH(int, item);
         QFETCH(QList<int>, codes);
         QList<int> actual;
-        for (const QChar c : ZeichoraAblauf::vorgabe().at(item))
+        const QString vorgabe = ZeichoraAblauf::vorgabe().at(item);
+        for (const QChar c : vorgabe)
             actual << pultino::ansiCode(c);
         QCOMPARE(actual, codes);
     }
