@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 
 namespace guided_input {
@@ -128,6 +129,8 @@ void Form1::baueTexlauf() {
     feld_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Tab moves on to the next control; Enter stays a line break, which the check then finds wrong.
     feld_->setTabChangesFocus(true);
+    // A thin inner margin, as the platform's text boxes have.
+    feld_->document()->setDocumentMargin(1);
     feld_->setEnabled(false);
     eingabe_ = feld_;
 
