@@ -208,12 +208,14 @@ Leseergebnis woerter_lesen(const QStringList& zeilen, Lesemodus modus)
             k = kVorher;
             continue;
         }
-        if (const int frueher = ergebnis.woerter.zeile(level, k); frueher != 0)
-            ergebnis.ersetzt.push_back(
-                {zeile, QStringLiteral("Level %1 ist schon voll: %2 ersetzt %3 aus Zeile %4.")
-                            .arg(level)
-                            .arg(zeilenwort(wort), zitat(ergebnis.woerter.wort(level, k)))
-                            .arg(frueher)});
+        if (const int frueher = ergebnis.woerter.zeile(level, k); frueher != 0 && !abbrechen) {
+            if (++ergebnis.ersetztAnzahl <= Leseergebnis::kMaxErsetzt)
+                ergebnis.ersetzt.push_back(
+                    {zeile, QStringLiteral("Level %1 ist schon voll: %2 ersetzt %3 aus Zeile %4.")
+                                .arg(level)
+                                .arg(zeilenwort(wort), zitat(ergebnis.woerter.wort(level, k)))
+                                .arg(frueher)});
+        }
         ergebnis.woerter.ablegen(level, k, wort, zeile);
         k = std::min(k + 1, int(e.worte_je_level));
     }

@@ -34,6 +34,9 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
     Pruefbericht bericht;
     bericht.probleme = gelesen.fehler;
     bericht.hinweise = gelesen.ersetzt;
+    if (gelesen.ersetztAnzahl > int(gelesen.ersetzt.size()))
+        bericht.hinweise.push_back({0, QStringLiteral("… und %1 weitere Wörter, die ein früheres ersetzen.")
+                                           .arg(gelesen.ersetztAnzahl - int(gelesen.ersetzt.size()))});
     // Without the file there is nothing more to look at.
     if (!gelesen.fehler.empty() && gelesen.fehler.front().zeile == 0)
         return bericht;

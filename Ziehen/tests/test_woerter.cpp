@@ -257,6 +257,9 @@ void TestWoerter::pruefen_data()
     QTest::newRow("vollständige Liste") << mit(kopf, voll) << QList<int>{} << QStringList{} << 0;
     QTest::newRow("ersetztes Wort ist nur ein Hinweis")
         << mit(kopf, mit({voll[0], voll[1], "ccccccc"}, voll.mid(2))) << QList<int>{} << QStringList{} << 1;
+    QTest::newRow("viele ersetzte Wörter: 100 Hinweise und eine Summe")
+        << mit(kopf, mit({voll[0], voll[1]}, mit(QStringList(105, "ccccccc"), voll.mid(2)))) << QList<int>{}
+        << QStringList{} << 101;
     QTest::newRow("leere Datei: sieben leere Level")
         << QStringList() << QList<int>{0, 0, 0, 0, 0, 0, 0}
         << QStringList{"Level 1 ", "Level 2 ", "Level 3 ", "Level 4 ", "Level 5 ", "Level 6 ", "Level 7 "} << 0;
