@@ -5,19 +5,21 @@
 namespace normelo {
 
 NormeloAblauf::NormeloAblauf(guided_input::Aufrufe aufrufe)
-    : Uebungsablauf(std::move(aufrufe)) {
+    : Uebungsablauf(std::move(aufrufe))
+{
     a_.Form1_Caption = QStringLiteral("Übungen zur DIN 5008");
     a_.Label1_Caption = anleitung();
 }
 
-QString NormeloAblauf::anleitung() {
-    return QStringLiteral(
-        "Geben Sie die Lösung zur angezeigten Aufgabenstellung DIN-gerecht in das Eingabefenster "
-        "ein. Verwenden Sie die möglichen Abkürzungen und Zeichen! Klicken Sie auf [Start], um die "
-        "Übung zu beginnen!");
+QString NormeloAblauf::anleitung()
+{
+    return QStringLiteral("Geben Sie die Lösung zur angezeigten Aufgabenstellung DIN-gerecht in das Eingabefenster "
+                          "ein. Verwenden Sie die möglichen Abkürzungen und Zeichen! Klicken Sie auf [Start], um die "
+                          "Übung zu beginnen!");
 }
 
-QStringList NormeloAblauf::aufgabenstellung() {
+QStringList NormeloAblauf::aufgabenstellung()
+{
     return {
         QStringLiteral("Schulze gegen Schmidt"),
         QStringLiteral("Aue gegen Annaberg"),
@@ -46,7 +48,8 @@ QStringList NormeloAblauf::aufgabenstellung() {
     };
 }
 
-QStringList NormeloAblauf::loesung() {
+QStringList NormeloAblauf::loesung()
+{
     return {
         QStringLiteral("Schulze ./. Schmidt"),
         QStringLiteral("Aue - Annaberg"),
@@ -75,7 +78,8 @@ QStringList NormeloAblauf::loesung() {
     };
 }
 
-QStringList NormeloAblauf::hinweis() {
+QStringList NormeloAblauf::hinweis()
+{
     return {
         QStringLiteral("Als Zeichen für gegen wird im Rechtsverkehr ./. verwendet."),
         QStringLiteral("Als Zeichen für gegen im Sport u. a. Bereichen wird der Bindestrich eingesetzt."),
@@ -85,35 +89,25 @@ QStringList NormeloAblauf::hinweis() {
         QStringLiteral("Paragraphenzeichen dürfen nur in Verbindung mit Nummern verwendet werden."),
         QStringLiteral("Auch bei der Schreibweise mit Zeichen wird alles mit Leertasten aufgelockert."),
         QStringLiteral("Telefonnummern werden funktionsbezogen mit Hilfe von Leertastengegliedert."),
-        QStringLiteral(
-            "Die Bankleitzahl wird in zwei Dreiergruppen und einer Zweiergruppe von links nach rechts "
-            "gegliedert."),
-        QStringLiteral(
-            "Das Prozentzeichen darf nur in Verbindung mit einer Zahl verwendet werden. Leertaste nicht "
-            "vergessen!"),
+        QStringLiteral("Die Bankleitzahl wird in zwei Dreiergruppen und einer Zweiergruppe von links nach rechts "
+                       "gegliedert."),
+        QStringLiteral("Das Prozentzeichen darf nur in Verbindung mit einer Zahl verwendet werden. Leertaste nicht "
+                       "vergessen!"),
         QStringLiteral("Das Promillezeichen wird mit dem kleinen o und dem Schrägstrich erzeugt (o/oo)"),
-        QStringLiteral(
-            "Vorzeichen werden ohne Leertaste geschrieben. Auch das Grad-Zeichen wird ohne Leertaste "
-            "geschrieben."),
-        QStringLiteral(
-            "Auch bei Abkürzungen sind fast immer Leerzeichen wie im ausgeschriebenen Zustand zu setzen."),
-        QStringLiteral(
-            "Wird ein Wort abgekürzt, darf auch in der Abkürzung kein Leerzeichen gesetzt werden."),
+        QStringLiteral("Vorzeichen werden ohne Leertaste geschrieben. Auch das Grad-Zeichen wird ohne Leertaste "
+                       "geschrieben."),
+        QStringLiteral("Auch bei Abkürzungen sind fast immer Leerzeichen wie im ausgeschriebenen Zustand zu setzen."),
+        QStringLiteral("Wird ein Wort abgekürzt, darf auch in der Abkürzung kein Leerzeichen gesetzt werden."),
         QStringLiteral("Für das pro wird der Schrägstrich eingesetzt, ausnahmsweise ohne Leertasten!"),
         QStringLiteral("Das Qadratzeichen ² erreichen wir mit der Zusatztaste [Alt Gr]."),
-        QStringLiteral(
-            "Als Zeichen für geboren kann das Sternchen * eingesetzt werden, aber nur in Übersichten!"),
-        QStringLiteral(
-            "Als Zeichen für gestorben kann das Plus + für das Kreuz eingesetzt werden, aber nur in "
-            "Übersichten!"),
-        QStringLiteral(
-            "Für Nummer darf das Doppelkreuz # eingesetzt werden, aber nur in Verbindung mit einer Zahl!"),
-        QStringLiteral(
-            "Auch Rechenaufgaben sind mit Leertasten aufzulockern. Das Schreibzeichen für die Division "
-            "bleibt der Doppelpunkt."),
-        QStringLiteral(
-            "Laut DIN-Norm ist der Punkt für die Multiplikation zu benutzen, obwohl von vielen das "
-            "Sternchen bevorzugt wird!"),
+        QStringLiteral("Als Zeichen für geboren kann das Sternchen * eingesetzt werden, aber nur in Übersichten!"),
+        QStringLiteral("Als Zeichen für gestorben kann das Plus + für das Kreuz eingesetzt werden, aber nur in "
+                       "Übersichten!"),
+        QStringLiteral("Für Nummer darf das Doppelkreuz # eingesetzt werden, aber nur in Verbindung mit einer Zahl!"),
+        QStringLiteral("Auch Rechenaufgaben sind mit Leertasten aufzulockern. Das Schreibzeichen für die Division "
+                       "bleibt der Doppelpunkt."),
+        QStringLiteral("Laut DIN-Norm ist der Punkt für die Multiplikation zu benutzen, obwohl von vielen das "
+                       "Sternchen bevorzugt wird!"),
         QStringLiteral("Nur bei Längenmaßen ist vorgeschrieben, das kleine x zu benutzen!"),
         QStringLiteral("Auch hier muss mit Leertasten aufgelockert werden! Brüche werden mit Schrägstrich "
                        "geschrieben."),
@@ -122,7 +116,8 @@ QStringList NormeloAblauf::hinweis() {
     };
 }
 
-QList<guided_input::Aufgabe> NormeloAblauf::tabelle() const {
+QList<guided_input::Aufgabe> NormeloAblauf::tabelle() const
+{
     const QStringList a = aufgabenstellung();
     const QStringList l = loesung();
     const QStringList h = hinweis();
@@ -132,7 +127,8 @@ QList<guided_input::Aufgabe> NormeloAblauf::tabelle() const {
     return t;
 }
 
-void NormeloAblauf::Aufdecken() {
+void NormeloAblauf::Aufdecken()
+{
     if (aufgabeNr_ <= -1 || aufgabeNr_ >= aufgaben().size())
         return;
     // The flag comes first, so that the check caused by the new text already holds "Weiter" back.

@@ -4,9 +4,9 @@
 
 namespace normelo {
 
-std::unique_ptr<guided_input::Form1> makeForm1() {
-    return std::make_unique<guided_input::Form1>(guided_input::Gestalt::Normelo,
-                                                 std::make_unique<NormeloAblauf>());
+std::unique_ptr<guided_input::Form1> makeForm1()
+{
+    return std::make_unique<guided_input::Form1>(guided_input::Gestalt::Normelo, std::make_unique<NormeloAblauf>());
 }
 
 } // namespace normelo

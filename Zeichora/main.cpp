@@ -2,7 +2,8 @@
 
 #include <application.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return pultino::runProgram(argc, argv, QStringLiteral("Zeichora"), QStringLiteral("Zeichora"),
                                [] { return zeichora::makeForm1(); });
 }

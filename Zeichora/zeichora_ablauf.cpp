@@ -5,18 +5,20 @@
 namespace zeichora {
 
 ZeichoraAblauf::ZeichoraAblauf(guided_input::Aufrufe aufrufe)
-    : Uebungsablauf(std::move(aufrufe)) {
+    : Uebungsablauf(std::move(aufrufe))
+{
     a_.Form1_Caption = QStringLiteral("Tastatur kennen lernen");
     a_.Label1_Caption = anleitung();
 }
 
-QString ZeichoraAblauf::anleitung() {
-    return QStringLiteral(
-        "Geben Sie die vorgegebenen Wörter und Wortgruppen ein. Bei einer fehlerhaften Eingabe "
-        "färbt sich der Text rot! Klicken Sie auf [Start], um die Übung zu beginnen!");
+QString ZeichoraAblauf::anleitung()
+{
+    return QStringLiteral("Geben Sie die vorgegebenen Wörter und Wortgruppen ein. Bei einer fehlerhaften Eingabe "
+                          "färbt sich der Text rot! Klicken Sie auf [Start], um die Übung zu beginnen!");
 }
 
-QStringList ZeichoraAblauf::vorgabe() {
+QStringList ZeichoraAblauf::vorgabe()
+{
     return {
         QStringLiteral("wissbegierig"),
         QStringLiteral("Computer"),
@@ -53,19 +55,17 @@ QStringList ZeichoraAblauf::vorgabe() {
     };
 }
 
-QStringList ZeichoraAblauf::hinweis() {
+QStringList ZeichoraAblauf::hinweis()
+{
     const QString leertasteBeiAbkuerzung =
         QStringLiteral("Auch bei dieser Abkürzung muss eine Leertaste geschrieben werden.");
     return {
-        QStringLiteral(
-            "Kleine Buchstaben und die Zeichen, die unten auf den Tasten abgebildet sind, werden ohne "
-            "Zusatztasten eingegeben."),
+        QStringLiteral("Kleine Buchstaben und die Zeichen, die unten auf den Tasten abgebildet sind, werden ohne "
+                       "Zusatztasten eingegeben."),
         QStringLiteral("Ein großer Buchstabe wird durch Niederhalten der Umschalttaste eingegeben."),
-        QStringLiteral(
-            "Mehrere große Buchstaben können durch Einschalten der Feststelltaste eingegeben werden. Die "
-            "Feststelltaste wird durch Betätigen einer Umschalttaste wieder abgeschaltet!"),
-        QStringLiteral(
-            "Leertasten werden meist dann gesetzt, wenn die Zeichen als einzelne Worte gesprochen werden."),
+        QStringLiteral("Mehrere große Buchstaben können durch Einschalten der Feststelltaste eingegeben werden. Die "
+                       "Feststelltaste wird durch Betätigen einer Umschalttaste wieder abgeschaltet!"),
+        QStringLiteral("Leertasten werden meist dann gesetzt, wenn die Zeichen als einzelne Worte gesprochen werden."),
         leertasteBeiAbkuerzung,
         leertasteBeiAbkuerzung,
         QStringLiteral("Auch Rechenaufgaben werden mit Leertasten aufgelockert."),
@@ -82,24 +82,23 @@ QStringList ZeichoraAblauf::hinweis() {
         QStringLiteral("Der Schrägstrich wird auch in Internet-Adressen benötigt."),
         QStringLiteral("Der Backslash wird für Pfadangaben auf PC-Laufwerken benötigt."),
         QStringLiteral("Der Apostroph befindet sich über dem [#]. Er wird bei Auslassungen benutzt."),
-        QStringLiteral(
-            "Das Betonungszeichen wird vor dem Buchstaben eingegeben, auf dem es stehen soll. Es erscheint "
-            "erst mit dem Buchstaben."),
+        QStringLiteral("Das Betonungszeichen wird vor dem Buchstaben eingegeben, auf dem es stehen soll. Es erscheint "
+                       "erst mit dem Buchstaben."),
         QStringLiteral("Vorzeichen und Grad Celsius werden ohne Leertaste geschrieben."),
         QStringLiteral("Klammern stehen in drei verschiedenen Varianten zur Auswahl"),
         QStringLiteral("Auch die Vergleichsoperatoren werden mit Leertasten geschrieben."),
         QStringLiteral("Der Unterstrich wird häufig in Dateinamen verwendet."),
         QStringLiteral("Das Semikolon trennt stärker als das Komma, aber schwächer als der Punkt."),
         QStringLiteral("Das Sternchen wird oft für einen Hinweis auf weitere Eräuterungen benutzt."),
-        QStringLiteral(
-            "Das Rautezeichen kann für das Wort Nummer in Verbindung mit einer Zahl verwendet werden."),
+        QStringLiteral("Das Rautezeichen kann für das Wort Nummer in Verbindung mit einer Zahl verwendet werden."),
         QStringLiteral("Der senkrechte Strich findet z. B. in Menüs auf Webseiten Verwendung."),
         QStringLiteral("Auch das Potenzierungszeichen erscheint erst mit der Ziffer."),
         QStringLiteral("Dieses Zeichen finden Sie mit [Alt Gr] und [M]."),
     };
 }
 
-QList<guided_input::Aufgabe> ZeichoraAblauf::tabelle() const {
+QList<guided_input::Aufgabe> ZeichoraAblauf::tabelle() const
+{
     const QStringList v = vorgabe();
     const QStringList h = hinweis();
     QList<guided_input::Aufgabe> t;
@@ -108,7 +107,8 @@ QList<guided_input::Aufgabe> ZeichoraAblauf::tabelle() const {
     return t;
 }
 
-void ZeichoraAblauf::amEndeVonNaechste() {
+void ZeichoraAblauf::amEndeVonNaechste()
+{
     a_.Label2_Visible = true;
 }
 

@@ -4,9 +4,9 @@
 
 namespace zeichora {
 
-std::unique_ptr<guided_input::Form1> makeForm1() {
-    return std::make_unique<guided_input::Form1>(guided_input::Gestalt::Zeichora,
-                                                 std::make_unique<ZeichoraAblauf>());
+std::unique_ptr<guided_input::Form1> makeForm1()
+{
+    return std::make_unique<guided_input::Form1>(guided_input::Gestalt::Zeichora, std::make_unique<ZeichoraAblauf>());
 }
 
 } // namespace zeichora

@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QTextDocument>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace guided_input {
 
@@ -30,7 +30,8 @@ const QString kKontakt = QStringLiteral("Kontakt: kontakt@pultino.example");
 
 pultino::CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
                                    double top, double width, double height, const QString& toolTip,
-                                   const QFont& font = pultino::defaultFont()) {
+                                   const QFont& font = pultino::defaultFont())
+{
     auto* button = new pultino::CommandButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(pultino::pxRect(left, top, width, height));
@@ -40,7 +41,8 @@ pultino::CommandButton* makeButton(QWidget* parent, const QString& name, const Q
 }
 
 // The two faces lie on top of each other; neither shows before the first check.
-QLabel* makeFace(QWidget* parent, const QString& name, const QString& picture, double left, double top) {
+QLabel* makeFace(QWidget* parent, const QString& name, const QString& picture, double left, double top)
+{
     auto* face = new QLabel(parent);
     face->setObjectName(name);
     face->setGeometry(pultino::pxRect(left, top, 480, 480));
@@ -53,7 +55,8 @@ QLabel* makeFace(QWidget* parent, const QString& name, const QString& picture, d
 
 // A caption too wide for its button wraps at word ends onto as many lines as the width needs, as the
 // platform's command buttons do; Qt's buttons would cut it off.
-QString umbrochen(const QString& caption, const QFont& font, int breite) {
+QString umbrochen(const QString& caption, const QFont& font, int breite)
+{
     const QFontMetrics fm(font);
     QStringList zeilen;
     QString zeile;
@@ -71,7 +74,8 @@ QString umbrochen(const QString& caption, const QFont& font, int breite) {
     return zeilen.join(u'\n');
 }
 
-pultino::LabelLook transparent(const QFont& font) {
+pultino::LabelLook transparent(const QFont& font)
+{
     pultino::LabelLook look;
     look.font = font;
     look.backColor.reset();
@@ -83,7 +87,8 @@ pultino::LabelLook transparent(const QFont& font) {
 Form1::Form1(Gestalt gestalt, std::unique_ptr<Uebungsablauf> ablauf, QWidget* parent)
     : QWidget(parent)
     , gestalt_(gestalt)
-    , ablauf_(std::move(ablauf)) {
+    , ablauf_(std::move(ablauf))
+{
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/guided_input/input-keyboard-32.png")));
     pultino::setBackColor(this, pultino::colors::kButtonFace);
@@ -112,7 +117,8 @@ Form1::Form1(Gestalt gestalt, std::unique_ptr<Uebungsablauf> ablauf, QWidget* pa
 
 Form1::~Form1() = default;
 
-void Form1::baueTexlauf() {
+void Form1::baueTexlauf()
+{
     resize(pultino::pxSize(7890, 4080));
     const QFont arial12 = pultino::layoutFont(QStringLiteral("Arial"), 12);
 
@@ -134,18 +140,16 @@ void Form1::baueTexlauf() {
     feld_->setEnabled(false);
     eingabe_ = feld_;
 
-    command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 120, 3360, 1455, 375,
-                           kNaechsteAufgabe);
+    command1_ =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 120, 3360, 1455, 375, kNaechsteAufgabe);
     anzahl_ = pultino::makeLabel(this, QStringLiteral("Anzahl"), QString(), 1800, 3360, 1455, 255);
-    trauer_ =
-        makeFace(this, QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.png"), 2640, 3240);
-    lachen_ =
-        makeFace(this, QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.png"), 2640, 3240);
+    trauer_ = makeFace(this, QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.png"), 2640, 3240);
+    lachen_ = makeFace(this, QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.png"), 2640, 3240);
     zeit_ = pultino::makeLabel(this, QStringLiteral("Zeit"), QString(), 3360, 3360, 2175, 375);
-    command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Eingabe wiederholen"), 5520,
-                           3360, 1695, 375, kNochEinmal);
-    command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Info"), 7320, 3360, 495, 375,
-                           kInfoTipp, pultino::layoutFont(QStringLiteral("Arial"), 8.25));
+    command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Eingabe wiederholen"), 5520, 3360, 1695,
+                           375, kNochEinmal);
+    command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Info"), 7320, 3360, 495, 375, kInfoTipp,
+                           pultino::layoutFont(QStringLiteral("Arial"), 8.25));
     label1_ = pultino::makeLabel(this, QStringLiteral("Label1"), kHinweiszeile, 120, 3840, 6855, 255);
     label1_->setToolTip(kKontakt);
 
@@ -154,7 +158,8 @@ void Form1::baueTexlauf() {
     setTabOrder(command2_, command3_);
 }
 
-void Form1::baueZeichoraNormelo() {
+void Form1::baueZeichoraNormelo()
+{
     resize(pultino::pxSize(6600, 4305));
     const bool normelo = gestalt_ == Gestalt::Normelo;
     const QFont arial18 = pultino::layoutFont(QStringLiteral("Arial"), 18);
@@ -166,14 +171,12 @@ void Form1::baueZeichoraNormelo() {
                                       pultino::LabelLook{.font = arial18});
         // The task box reaches up under the instruction; the instruction stays readable above it.
         label1_->raise();
-        command4_ =
-            makeButton(this, QStringLiteral("Command4"), QStringLiteral("?"), 5640, 240, 855, 735,
-                       QStringLiteral("Lösung wird angezeigt. Klicken Sie danach auf Eingabe wiederholen!"),
-                       pultino::layoutFont(QStringLiteral("Arial"), 15.75));
+        command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("?"), 5640, 240, 855, 735,
+                               QStringLiteral("Lösung wird angezeigt. Klicken Sie danach auf Eingabe wiederholen!"),
+                               pultino::layoutFont(QStringLiteral("Arial"), 15.75));
     } else {
-        label2_ = pultino::makeLabel(this, QStringLiteral("Label2"),
-                                     QStringLiteral("Geben Sie folgenden Text ein:"), 480, 2160, 2415, 375,
-                                     transparent(pultino::defaultFont()));
+        label2_ = pultino::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Geben Sie folgenden Text ein:"),
+                                     480, 2160, 2415, 375, transparent(pultino::defaultFont()));
         label2_->hide();
         anzeige_ = pultino::makeLabel(this, QStringLiteral("Anzeige"), QString(), 600, 2400, 4935, 615,
                                       pultino::LabelLook{.font = arial18});
@@ -195,11 +198,11 @@ void Form1::baueZeichoraNormelo() {
     command2_->setText(umbrochen(wiederholen, command2_->font(), command2_->width() - kButtonRand));
     command2_->setProperty("caption", wiederholen);
     command2_->setAccessibleName(wiederholen);
-    command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 600, 3840, 1455, 375,
-                           kNaechsteAufgabe);
+    command1_ =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 600, 3840, 1455, 375, kNaechsteAufgabe);
     anzahl_ = pultino::makeLabel(this, QStringLiteral("Anzahl"), QString(), 2400, 3840, 1695, 255);
-    command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Info"), 5880, 3840, 495, 375,
-                           kInfoTipp, pultino::layoutFont(QStringLiteral("Arial"), 8.25));
+    command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Info"), 5880, 3840, 495, 375, kInfoTipp,
+                           pultino::layoutFont(QStringLiteral("Arial"), 8.25));
 
     setTabOrder(command1_, zeile_);
     setTabOrder(zeile_, command2_);
@@ -208,7 +211,8 @@ void Form1::baueZeichoraNormelo() {
         setTabOrder(command3_, command4_);
 }
 
-void Form1::verbinden() {
+void Form1::verbinden()
+{
     connect(command1_, &QPushButton::clicked, this, [this] {
         ablauf_->Naechste();
         zeigen();
@@ -229,11 +233,13 @@ void Form1::verbinden() {
         connect(feld_, &QPlainTextEdit::textChanged, this, [this] { eingabeGeaendert(); });
 }
 
-QString Form1::eingabeText() const {
+QString Form1::eingabeText() const
+{
     return zeile_ ? zeile_->text() : feld_->toPlainText();
 }
 
-void Form1::setzeEingabeText(const QString& text) {
+void Form1::setzeEingabeText(const QString& text)
+{
     if (eingabeText() == text)
         return;
     if (zeile_)
@@ -242,7 +248,8 @@ void Form1::setzeEingabeText(const QString& text) {
         feld_->setPlainText(text);
 }
 
-void Form1::eingabeGeaendert() {
+void Form1::eingabeGeaendert()
+{
     // The window writing the operation's own text back raises Change too; the operation has seen
     // that text already.
     if (zeigt_)
@@ -251,7 +258,8 @@ void Form1::eingabeGeaendert() {
     zeigen();
 }
 
-QWidget* Form1::fokusWidget(FokusZiel ziel) const {
+QWidget* Form1::fokusWidget(FokusZiel ziel) const
+{
     switch (ziel) {
     case FokusZiel::Eingabe:
         return eingabe_;
@@ -265,7 +273,8 @@ QWidget* Form1::fokusWidget(FokusZiel ziel) const {
     return nullptr;
 }
 
-void Form1::zeigen() {
+void Form1::zeigen()
+{
     const Ansicht& a = ablauf_->ansicht();
     zeigt_ = true;
     setWindowTitle(a.Form1_Caption);

@@ -5,24 +5,30 @@
 namespace guided_input {
 
 Uebungsablauf::Uebungsablauf(Aufrufe aufrufe)
-    : aufrufe_(std::move(aufrufe)) {}
+    : aufrufe_(std::move(aufrufe))
+{
+}
 
-QString Uebungsablauf::abschlussMeldung() {
+QString Uebungsablauf::abschlussMeldung()
+{
     return QStringLiteral("Herzlichen Glückwunsch! Alle Beispiele wurden richtig eingegeben!");
 }
 
-QString Uebungsablauf::abschlussTitel() {
+QString Uebungsablauf::abschlussTitel()
+{
     return QStringLiteral("Auf Wiedersehen!");
 }
 
-void Uebungsablauf::Form_Load() {
+void Uebungsablauf::Form_Load()
+{
     aufgabeNr_ = -1;
     aufgaben_ = tabelle();
     a_.Anzeige_Caption = startAnzeige();
     a_.Command1_Visible = true;
 }
 
-void Uebungsablauf::Naechste() {
+void Uebungsablauf::Naechste()
+{
     aufgabeNr_ = pultino::toInt16(aufgabeNr_ + 1);
     if (aufgabeNr_ >= aufgaben_.size()) {
         if (aufrufe_.meldung)
@@ -52,7 +58,8 @@ void Uebungsablauf::Naechste() {
     amEndeVonNaechste();
 }
 
-void Uebungsablauf::Wiederholen() {
+void Uebungsablauf::Wiederholen()
+{
     // Before the first start there is nothing to repeat, and the box cannot take the focus yet.
     if (aufgabeNr_ < 0)
         return;
@@ -63,18 +70,21 @@ void Uebungsablauf::Wiederholen() {
     a_.Command1_Visible = false;
 }
 
-void Uebungsablauf::Eingabe_Change(const QString& text) {
+void Uebungsablauf::Eingabe_Change(const QString& text)
+{
     if (text == a_.Eingabe_Text)
         return;
     a_.Eingabe_Text = text;
     Kontrolle(text);
 }
 
-void Uebungsablauf::eingabeSetzen(const QString& text) {
+void Uebungsablauf::eingabeSetzen(const QString& text)
+{
     Eingabe_Change(text);
 }
 
-void Uebungsablauf::Kontrolle(const QString& s) {
+void Uebungsablauf::Kontrolle(const QString& s)
+{
     // The box stays disabled until the first item, so there is nothing to compare with before.
     if (aufgabeNr_ < 0 || aufgabeNr_ >= aufgaben_.size())
         return;
@@ -98,7 +108,8 @@ void Uebungsablauf::Kontrolle(const QString& s) {
     }
 }
 
-void Uebungsablauf::fokusAuf(FokusZiel ziel) {
+void Uebungsablauf::fokusAuf(FokusZiel ziel)
+{
     a_.Fokus = ziel;
     ++a_.Fokuswechsel;
 }

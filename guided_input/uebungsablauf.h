@@ -69,6 +69,7 @@ public:
     void Form_Load();
     void Naechste();    // Command1: "Start", then "Weiter"
     void Wiederholen(); // Command2: "Eingabe wiederholen"
+    // Command4 "?": only the DIN exercise reveals its solutions; elsewhere there is no such button.
     virtual void Aufdecken() {}
 
     // The input box's text has changed (typed, or set by an operation): check it, unless it is the

@@ -10,7 +10,8 @@ using normelo::NormeloAblauf;
 
 namespace {
 
-void tippe(NormeloAblauf& a, const QString& text) {
+void tippe(NormeloAblauf& a, const QString& text)
+{
     for (const QChar c : text)
         a.Eingabe_Change(a.ansicht().Eingabe_Text + c);
 }
@@ -21,7 +22,8 @@ class NormeloRulesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void tableHoldsTaskSolutionAndHint() {
+    void tableHoldsTaskSolutionAndHint()
+    {
         const QStringList a = NormeloAblauf::aufgabenstellung();
         const QStringList l = NormeloAblauf::loesung();
         const QStringList h = NormeloAblauf::hinweis();
@@ -39,7 +41,8 @@ private Q_SLOTS:
         QCOMPARE(l.at(5).left(2), QStringLiteral("§§"));
     }
 
-    void revealBeforeStartDoesNothing() {
+    void revealBeforeStartDoesNothing()
+    {
         NormeloAblauf a;
         a.Form_Load();
         const guided_input::Ansicht vorher = a.ansicht();
@@ -51,7 +54,8 @@ private Q_SLOTS:
         QVERIFY(!a.ansicht().Lachen_Visible && !a.ansicht().Trauer_Visible);
     }
 
-    void revealThenRepeatThenType() {
+    void revealThenRepeatThenType()
+    {
         NormeloAblauf a;
         a.Form_Load();
         a.Naechste();
@@ -82,7 +86,8 @@ private Q_SLOTS:
         QCOMPARE(a.ansicht().Fokus, FokusZiel::Command1);
     }
 
-    void flagOutlivesWeiter() {
+    void flagOutlivesWeiter()
+    {
         NormeloAblauf a;
         a.Form_Load();
         a.Naechste();

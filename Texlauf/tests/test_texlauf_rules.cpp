@@ -12,14 +12,17 @@ namespace {
 
 struct Lauf {
     Lauf()
-        : a({}, [this] { return uhr; }) {
+        : a({}, [this] { return uhr; })
+    {
         a.Form_Load();
     }
-    void tippe(const QString& text) {
+    void tippe(const QString& text)
+    {
         for (const QChar c : text)
             a.Eingabe_Change(a.ansicht().Eingabe_Text + c);
     }
-    void loesche(int zeichen) {
+    void loesche(int zeichen)
+    {
         for (int i = 0; i < zeichen; ++i)
             a.Eingabe_Change(a.ansicht().Eingabe_Text.chopped(1));
     }
@@ -36,7 +39,8 @@ class TexlaufRulesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void keystrokes_data() {
+    void keystrokes_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("anschlaege");
         QTest::newRow("A ä §") << QStringLiteral("Aä§") << 4;
@@ -47,34 +51,37 @@ private Q_SLOTS:
         QTest::newRow("space and small letters") << QStringLiteral(" az") << 3;
         QTest::newRow("empty") << QString() << 0;
     }
-    void keystrokes() {
+    void keystrokes()
+    {
         QFETCH(QString, text);
         QFETCH(int, anschlaege);
         QCOMPARE(TexlaufAblauf::anschlaegeVon(text), anschlaege);
     }
 
     // The edges of every range of two-keystroke codes.
-    void twoKeystrokeCodes_data() {
+    void twoKeystrokeCodes_data()
+    {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("zwei");
         const QList<std::pair<int, bool>> rows = {
-            {32, false},   {33, true},  {34, true},   {35, false},   {36, true},    {42, true},
-            {43, false},   {46, false}, {47, true},   {48, false},   {57, false},   {58, true},
-            {59, true},    {60, false}, {61, true},   {64, true},    {65, true},    {90, true},
-            {93, true},    {94, false}, {95, true},   {96, false},   {97, false},   {122, false},
-            {123, true},   {126, true}, {127, false}, {0x80, false}, {0xA7, false}, {0xC4, false},
-            {0xFF, false},
+            {32, false},   {33, true},    {34, true},    {35, false}, {36, true},  {42, true},   {43, false},
+            {46, false},   {47, true},    {48, false},   {57, false}, {58, true},  {59, true},   {60, false},
+            {61, true},    {64, true},    {65, true},    {90, true},  {93, true},  {94, false},  {95, true},
+            {96, false},   {97, false},   {122, false},  {123, true}, {126, true}, {127, false}, {0x80, false},
+            {0xA7, false}, {0xC4, false}, {0xFF, false},
         };
         for (const auto& [code, zwei] : rows)
             QTest::addRow("%d", code) << code << zwei;
     }
-    void twoKeystrokeCodes() {
+    void twoKeystrokeCodes()
+    {
         QFETCH(int, code);
         QFETCH(bool, zwei);
         QCOMPARE(TexlaufAblauf::istZweitaste(code), zwei);
     }
 
-    void rating_data() {
+    void rating_data()
+    {
         QTest::addColumn<int>("anschlaege");
         QTest::addColumn<double>("anfang");
         QTest::addColumn<double>("ende");
@@ -90,7 +97,8 @@ private Q_SLOTS:
         // The clock never turns back; across midnight it simply goes on counting.
         QTest::newRow("across midnight") << 320 << 86350.0 << 86460.0 << 120;
     }
-    void rating() {
+    void rating()
+    {
         QFETCH(int, anschlaege);
         QFETCH(double, anfang);
         QFETCH(double, ende);
@@ -100,7 +108,8 @@ private Q_SLOTS:
                  QStringLiteral("ca. ") + QString::number(proMinute) + QStringLiteral(" Anschläge pro min"));
     }
 
-    void attemptsAreTimedOnAClockThatNeverTurnsBack() {
+    void attemptsAreTimedOnAClockThatNeverTurnsBack()
+    {
         // The program's own clock, not the time of day, which starts again at midnight.
         TexlaufAblauf a;
         using Fn = double (*)();
@@ -109,7 +118,8 @@ private Q_SLOTS:
         QVERIFY(*fn == &pultino::monotonicSeconds);
     }
 
-    void startShowsTextZeroWithItsKeystrokes() {
+    void startShowsTextZeroWithItsKeystrokes()
+    {
         Lauf l;
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining"));
         QCOMPARE(l.a.ansicht().Eingabe_ForeColor, 0x00000000u);
@@ -123,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(l.a.Fehlerstatus(), 0);
     }
 
-    void countsAnErrorOncePerSlip() {
+    void countsAnErrorOncePerSlip()
+    {
         Lauf l;
         l.a.Naechste();
         l.tippe(QStringLiteral("Das x"));
@@ -149,7 +160,8 @@ private Q_SLOTS:
         QVERIFY(l.a.ansicht().Trauer_Visible);
     }
 
-    void repeatStartsTheAttemptAgain() {
+    void repeatStartsTheAttemptAgain()
+    {
         Lauf l;
         l.a.Naechste();
         l.uhr = 5107.6;
@@ -174,7 +186,8 @@ private Q_SLOTS:
         QCOMPARE(l.a.ansicht().Zeit_Caption, QStringLiteral("ca. 180 Anschläge pro min"));
     }
 
-    void completedSpoiltAndCompletedAgain() {
+    void completedSpoiltAndCompletedAgain()
+    {
         Lauf l;
         l.a.Naechste();
         l.uhr = 5107.6;
@@ -199,7 +212,8 @@ private Q_SLOTS:
         QCOMPARE(l.a.ansicht().Fokus, FokusZiel::Command1);
     }
 
-    void nextTextResetsErrorsAndCountsItsKeystrokes() {
+    void nextTextResetsErrorsAndCountsItsKeystrokes()
+    {
         Lauf l;
         l.a.Naechste();
         l.tippe(QStringLiteral("x"));

@@ -22,7 +22,8 @@ using guided_input::Form1;
 
 namespace {
 
-std::unique_ptr<Form1> makeWindow(const QString& programm) {
+std::unique_ptr<Form1> makeWindow(const QString& programm)
+{
     if (programm == u"Zeichora")
         return zeichora::makeForm1();
     if (programm == u"Normelo")
@@ -30,19 +31,23 @@ std::unique_ptr<Form1> makeWindow(const QString& programm) {
     return texlauf::makeForm1();
 }
 
-QWidget* child(Form1& w, const QString& name) {
+QWidget* child(Form1& w, const QString& name)
+{
     return w.findChild<QWidget*>(name);
 }
-QPushButton* button(Form1& w, const QString& name) {
+QPushButton* button(Form1& w, const QString& name)
+{
     return w.findChild<QPushButton*>(name);
 }
-QString captionOf(Form1& w, const QString& name) {
+QString captionOf(Form1& w, const QString& name)
+{
     return pultino::caption(w.findChild<QLabel*>(name));
 }
 
 // Key presses as a keyboard gives them: QTest only maps ASCII, so the signs above it (umlauts, the
 // euro and micro signs) come as key events with their text, as a German keyboard layout sends them.
-void tippe(QWidget* widget, const QString& text) {
+void tippe(QWidget* widget, const QString& text)
+{
     for (const QChar c : text) {
         if (c.unicode() < 128) {
             QTest::keyClick(widget, char(c.unicode()));
@@ -55,7 +60,8 @@ void tippe(QWidget* widget, const QString& text) {
     }
 }
 
-QColor textColour(QWidget* eingabe) {
+QColor textColour(QWidget* eingabe)
+{
     return eingabe->palette().color(QPalette::Active, QPalette::Text);
 }
 
@@ -78,7 +84,8 @@ class Form1Test : public QObject {
 
     QStringList calls_;
 
-    void shown(Form1& w) {
+    void shown(Form1& w)
+    {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
@@ -88,7 +95,8 @@ class Form1Test : public QObject {
 private Q_SLOTS:
     void initTestCase() { pultino::setUpLook(*qApp); }
 
-    void init() {
+    void init()
+    {
         calls_.clear();
         pultino::setMessageHandler([this](const QString& prompt, const QString& title) {
             calls_ << QStringLiteral("meldung[%1]:%2").arg(title, prompt);
@@ -96,14 +104,16 @@ private Q_SLOTS:
         pultino::setEndHandler([this] { calls_ << QStringLiteral("ende"); });
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         if (QWidget* dialog = pultino::infoDialog())
             dialog->close();
         pultino::setMessageHandler({});
         pultino::setEndHandler({});
     }
 
-    void layout_data() {
+    void layout_data()
+    {
         QTest::addColumn<QString>("programm");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QSize>("flaeche");
@@ -121,8 +131,7 @@ private Q_SLOTS:
         QList<Control> zeichora(std::begin(zeichoraNormelo), std::end(zeichoraNormelo));
         QList<Control> normelo = zeichora;
         zeichora << Control{"Label1", 360, 240, 5175, 1815, "Arial", 12, true, none, none}
-                 << Control{"Label2", 480, 2160, 2415, 375, none, 0, false, "Geben Sie folgenden Text ein:",
-                            none}
+                 << Control{"Label2", 480, 2160, 2415, 375, none, 0, false, "Geben Sie folgenden Text ein:", none}
                  << Control{"Anzeige", 600, 2400, 4935, 615, "Arial", 18, false, none, none};
         normelo << Control{"Label1", 360, 240, 5175, 1815, "Arial", 12, true, none, none}
                 << Control{"Anzeige", 240, 1440, 5295, 1575, "Arial", 18, false, none, none}
@@ -150,7 +159,8 @@ private Q_SLOTS:
         QTest::newRow("Texlauf") << QStringLiteral("Texlauf") << QStringLiteral("Schreibtraining")
                                  << pultino::pxSize(7890, 4080) << texlauf;
     }
-    void layout() {
+    void layout()
+    {
         QFETCH(QString, programm);
         QFETCH(QString, titel);
         QFETCH(QSize, flaeche);
@@ -165,9 +175,8 @@ private Q_SLOTS:
             QWidget* widget = child(*w, name);
             QVERIFY2(widget, c.name);
             QCOMPARE(widget->geometry(), pultino::pxRect(c.left, c.top, c.width, c.height));
-            const QFont expected = *c.family
-                                       ? pultino::layoutFont(QString::fromLatin1(c.family), c.points, c.bold)
-                                       : pultino::defaultFont();
+            const QFont expected = *c.family ? pultino::layoutFont(QString::fromLatin1(c.family), c.points, c.bold)
+                                             : pultino::defaultFont();
             QCOMPARE(widget->font().family(), expected.family());
             QCOMPARE(widget->font().pixelSize(), expected.pixelSize());
             QCOMPARE(widget->font().bold(), expected.bold());
@@ -206,23 +215,23 @@ private Q_SLOTS:
             QVERIFY(zeilen.size() >= 2);
             QCOMPARE(zeilen.join(u' '), QStringLiteral("Eingabe wieder- holen"));
             for (const QString& zeile : zeilen)
-                QVERIFY2(command2->fontMetrics().horizontalAdvance(zeile) < command2->width() - 4,
-                         qPrintable(zeile));
+                QVERIFY2(command2->fontMetrics().horizontalAdvance(zeile) < command2->width() - 4, qPrintable(zeile));
         }
         w->close();
     }
 
-    void tabOrder_data() {
+    void tabOrder_data()
+    {
         QTest::addColumn<QString>("programm");
         QTest::addColumn<QStringList>("reihenfolge");
-        const QStringList drei = {QStringLiteral("Command1"), QStringLiteral("Eingabe"),
-                                  QStringLiteral("Command2"), QStringLiteral("Command3")};
+        const QStringList drei = {QStringLiteral("Command1"), QStringLiteral("Eingabe"), QStringLiteral("Command2"),
+                                  QStringLiteral("Command3")};
         QTest::newRow("Zeichora") << QStringLiteral("Zeichora") << drei;
-        QTest::newRow("Normelo") << QStringLiteral("Normelo")
-                                 << (drei + QStringList{QStringLiteral("Command4")});
+        QTest::newRow("Normelo") << QStringLiteral("Normelo") << (drei + QStringList{QStringLiteral("Command4")});
         QTest::newRow("Texlauf") << QStringLiteral("Texlauf") << drei;
     }
-    void tabOrder() {
+    void tabOrder()
+    {
         QFETCH(QString, programm);
         QFETCH(QStringList, reihenfolge);
         auto w = makeWindow(programm);
@@ -243,7 +252,8 @@ private Q_SLOTS:
     }
 
     // Real key events, including the signs that need Shift or AltGr on the keyboard.
-    void typingWithKeys_data() {
+    void typingWithKeys_data()
+    {
         QTest::addColumn<QString>("programm");
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("tasten");
@@ -259,14 +269,15 @@ private Q_SLOTS:
             << QStringLiteral("Zeichora") << 1 << QStringLiteral("computer") << true << false;
         QTest::newRow("Normelo umlaut in the task, euro in the solution")
             << QStringLiteral("Normelo") << 4 << QStringLiteral("1.234.567 €") << false << true;
-        QTest::newRow("Texlauf umlaut")
-            << QStringLiteral("Texlauf") << 0
-            << QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie die Sätze") << false << false;
+        QTest::newRow("Texlauf umlaut") << QStringLiteral("Texlauf") << 0
+                                        << QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie die Sätze")
+                                        << false << false;
         QTest::newRow("Texlauf ae for ä")
             << QStringLiteral("Texlauf") << 0
             << QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie die Saetze") << true << false;
     }
-    void typingWithKeys() {
+    void typingWithKeys()
+    {
         QFETCH(QString, programm);
         QFETCH(int, item);
         QFETCH(QString, tasten);
@@ -281,8 +292,7 @@ private Q_SLOTS:
 
         tippe(w->eingabe(), tasten);
         QCOMPARE(w->eingabeText(), tasten);
-        QCOMPARE(textColour(w->eingabe()),
-                 falsch ? QColor(Qt::red) : pultino::layoutColor(guided_input::kFensterText));
+        QCOMPARE(textColour(w->eingabe()), falsch ? QColor(Qt::red) : pultino::layoutColor(guided_input::kFensterText));
         QCOMPARE(child(*w, QStringLiteral("Trauer"))->isVisible(), falsch);
         QCOMPARE(child(*w, QStringLiteral("Lachen"))->isVisible(), !falsch);
         QCOMPARE(button(*w, QStringLiteral("Command1"))->isVisible(), weiter);
@@ -291,7 +301,8 @@ private Q_SLOTS:
         w->close();
     }
 
-    void weiterFromTheKeyboard() {
+    void weiterFromTheKeyboard()
+    {
         auto w = zeichora::makeForm1();
         shown(*w);
         QPushButton* command1 = button(*w, QStringLiteral("Command1"));
@@ -320,7 +331,8 @@ private Q_SLOTS:
         w->close();
     }
 
-    void texlaufCountsErrorsInTheCaption() {
+    void texlaufCountsErrorsInTheCaption()
+    {
         auto w = texlauf::makeForm1();
         shown(*w);
         QTest::mouseClick(button(*w, QStringLiteral("Command1")), Qt::LeftButton);
@@ -357,7 +369,8 @@ private Q_SLOTS:
         w->close();
     }
 
-    void normeloRevealsIntoTheBox() {
+    void normeloRevealsIntoTheBox()
+    {
         auto w = normelo::makeForm1();
         shown(*w);
         QPushButton* fragezeichen = button(*w, QStringLiteral("Command4"));
@@ -382,13 +395,15 @@ private Q_SLOTS:
         w->close();
     }
 
-    void repeatBeforeStartDoesNothing_data() {
+    void repeatBeforeStartDoesNothing_data()
+    {
         QTest::addColumn<QString>("programm");
         QTest::newRow("Zeichora") << QStringLiteral("Zeichora");
         QTest::newRow("Normelo") << QStringLiteral("Normelo");
         QTest::newRow("Texlauf") << QStringLiteral("Texlauf");
     }
-    void repeatBeforeStartDoesNothing() {
+    void repeatBeforeStartDoesNothing()
+    {
         QFETCH(QString, programm);
         auto w = makeWindow(programm);
         shown(*w);
@@ -403,7 +418,8 @@ private Q_SLOTS:
         w->close();
     }
 
-    void closingMessageAfterTheLastWeiter() {
+    void closingMessageAfterTheLastWeiter()
+    {
         auto w = zeichora::makeForm1();
         shown(*w);
         QPushButton* command1 = button(*w, QStringLiteral("Command1"));
@@ -427,7 +443,8 @@ private Q_SLOTS:
         w->close();
     }
 
-    void infoOpensTheDialogBeside() {
+    void infoOpensTheDialogBeside()
+    {
         auto w = texlauf::makeForm1();
         shown(*w);
         QTest::mouseClick(button(*w, QStringLiteral("Command3")), Qt::LeftButton);

@@ -13,12 +13,11 @@ using guided_input::Uebungsablauf;
 namespace {
 
 struct Lauf {
-    explicit Lauf(const QString& programm) {
+    explicit Lauf(const QString& programm)
+    {
         guided_input::Aufrufe aufrufe{
-            .meldung =
-                [this](const QString& prompt, const QString& title) {
-                    calls << QStringLiteral("meldung[%1]:%2").arg(title, prompt);
-                },
+            .meldung = [this](const QString& prompt,
+                              const QString& title) { calls << QStringLiteral("meldung[%1]:%2").arg(title, prompt); },
             .beenden = [this] { calls << QStringLiteral("ende"); },
         };
         if (programm == u"Zeichora")
@@ -34,12 +33,14 @@ struct Lauf {
     int n() const { return int(ablauf->aufgaben().size()); }
     QString ziel() const { return ablauf->aufgaben().at(ablauf->AufgabeNr()).ziel; }
 
-    void bisAufgabe(int i) {
+    void bisAufgabe(int i)
+    {
         while (ablauf->AufgabeNr() < i)
             ablauf->Naechste();
     }
     // As the user types: one change of the box per character.
-    void tippe(const QString& text) {
+    void tippe(const QString& text)
+    {
         for (const QChar c : text)
             ablauf->Eingabe_Change(v().Eingabe_Text + c);
     }
@@ -52,7 +53,8 @@ struct Lauf {
 
 enum class Befund { Anfang, Falsch, Ganz };
 
-void programme() {
+void programme()
+{
     QTest::addColumn<QString>("programm");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("titel");
@@ -70,7 +72,8 @@ class UebungsablaufTest : public QObject {
 
 private Q_SLOTS:
     void readyThenFirstItem_data() { programme(); }
-    void readyThenFirstItem() {
+    void readyThenFirstItem()
+    {
         QFETCH(QString, programm);
         QFETCH(int, n);
         QFETCH(QString, titel);
@@ -105,13 +108,13 @@ private Q_SLOTS:
             QCOMPARE(l.v().Label1_Caption, l.ablauf->aufgaben().at(0).hinweis);
     }
 
-    void checksTheWholeText_data() {
+    void checksTheWholeText_data()
+    {
         QTest::addColumn<QString>("programm");
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("eingabe"); // %Z stands for the target
         QTest::addColumn<Befund>("befund");
-        const auto row = [](const char* name, const char* programm, int item, const QString& eingabe,
-                            Befund b) {
+        const auto row = [](const char* name, const char* programm, int item, const QString& eingabe, Befund b) {
             QTest::newRow(name) << QString::fromLatin1(programm) << item << eingabe << b;
         };
         row("Zeichora empty box", "Zeichora", 0, QString(), Befund::Anfang);
@@ -122,8 +125,7 @@ private Q_SLOTS:
         row("Zeichora missing space", "Zeichora", 3, QStringLiteral("1 -2"), Befund::Falsch);
         row("Zeichora target plus one", "Zeichora", 0, QStringLiteral("%Zx"), Befund::Falsch);
         row("Zeichora complete", "Zeichora", 1, QStringLiteral("Computer"), Befund::Ganz);
-        row("Zeichora quotation marks", "Zeichora", 11, QStringLiteral("Er sagte: \"Komm her!\""),
-            Befund::Ganz);
+        row("Zeichora quotation marks", "Zeichora", 11, QStringLiteral("Er sagte: \"Komm her!\""), Befund::Ganz);
         row("Zeichora euro sign", "Zeichora", 9, QStringLiteral("67,89 €"), Befund::Ganz);
         row("Zeichora letter e for é", "Zeichora", 20, QStringLiteral("Rene"), Befund::Falsch);
         row("Normelo the task is not the target", "Normelo", 0, QStringLiteral("Schulze gegen Schmidt"),
@@ -143,7 +145,8 @@ private Q_SLOTS:
         row("Texlauf trailing space", "Texlauf", 0, QStringLiteral("%Z "), Befund::Falsch);
         row("Texlauf complete", "Texlauf", 0, QStringLiteral("%Z"), Befund::Ganz);
     }
-    void checksTheWholeText() {
+    void checksTheWholeText()
+    {
         QFETCH(QString, programm);
         QFETCH(int, item);
         QFETCH(QString, eingabe);
@@ -164,15 +167,14 @@ private Q_SLOTS:
     }
 
     // Typed a character at a time: where the input first turns red (0 = never).
-    void turnsRedAtTheFirstWrongCharacter_data() {
+    void turnsRedAtTheFirstWrongCharacter_data()
+    {
         QTest::addColumn<QString>("programm");
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("getippt");
         QTest::addColumn<int>("rotAb");
-        QTest::newRow("Zeichora small c")
-            << QStringLiteral("Zeichora") << 1 << QStringLiteral("computer") << 1;
-        QTest::newRow("Zeichora 1-2 without spaces")
-            << QStringLiteral("Zeichora") << 3 << QStringLiteral("1-2") << 2;
+        QTest::newRow("Zeichora small c") << QStringLiteral("Zeichora") << 1 << QStringLiteral("computer") << 1;
+        QTest::newRow("Zeichora 1-2 without spaces") << QStringLiteral("Zeichora") << 3 << QStringLiteral("1-2") << 2;
         QTest::newRow("Zeichora without quotation marks")
             << QStringLiteral("Zeichora") << 11 << QStringLiteral("Er sagte: Komm her!") << 11;
         QTest::newRow("Zeichora accents come with their letter")
@@ -181,10 +183,10 @@ private Q_SLOTS:
             << QStringLiteral("Zeichora") << 29 << QStringLiteral("^6") << 0;
         QTest::newRow("Normelo space before percent")
             << QStringLiteral("Normelo") << 13 << QStringLiteral("4 %ig") << 2;
-        QTest::newRow("Texlauf Enter key")
-            << QStringLiteral("Texlauf") << 0 << QStringLiteral("Das ist\n") << 8;
+        QTest::newRow("Texlauf Enter key") << QStringLiteral("Texlauf") << 0 << QStringLiteral("Das ist\n") << 8;
     }
-    void turnsRedAtTheFirstWrongCharacter() {
+    void turnsRedAtTheFirstWrongCharacter()
+    {
         QFETCH(QString, programm);
         QFETCH(int, item);
         QFETCH(QString, getippt);
@@ -205,7 +207,8 @@ private Q_SLOTS:
     }
 
     void weiterStaysUntilNextOrRepeat_data() { programme(); }
-    void weiterStaysUntilNextOrRepeat() {
+    void weiterStaysUntilNextOrRepeat()
+    {
         QFETCH(QString, programm);
         QFETCH(int, n);
         Lauf l(programm);
@@ -246,7 +249,8 @@ private Q_SLOTS:
     }
 
     void repeatKeepsTheItem_data() { programme(); }
-    void repeatKeepsTheItem() {
+    void repeatKeepsTheItem()
+    {
         QFETCH(QString, programm);
         Lauf l(programm);
 
@@ -277,7 +281,8 @@ private Q_SLOTS:
     }
 
     void runsToTheClosingMessage_data() { programme(); }
-    void runsToTheClosingMessage() {
+    void runsToTheClosingMessage()
+    {
         QFETCH(QString, programm);
         QFETCH(int, n);
         Lauf l(programm);
@@ -295,10 +300,9 @@ private Q_SLOTS:
 
         const Ansicht letzte = l.v();
         l.ablauf->Naechste();
-        QCOMPARE(l.calls,
-                 (QStringList{QStringLiteral("meldung[Auf Wiedersehen!]:Herzlichen Glückwunsch! Alle "
-                                             "Beispiele wurden richtig eingegeben!"),
-                              QStringLiteral("ende")}));
+        QCOMPARE(l.calls, (QStringList{QStringLiteral("meldung[Auf Wiedersehen!]:Herzlichen Glückwunsch! Alle "
+                                                      "Beispiele wurden richtig eingegeben!"),
+                                       QStringLiteral("ende")}));
         // Nothing after the message: the last item stays as it was.
         QCOMPARE(l.v().Anzeige_Caption, letzte.Anzeige_Caption);
         QCOMPARE(l.v().Eingabe_Text, letzte.Eingabe_Text);
