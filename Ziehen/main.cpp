@@ -8,17 +8,17 @@
 
 int main(int argc, char** argv)
 {
-    return pultino::runProgram(argc, argv, QStringLiteral("Ziehen"), QStringLiteral("Maus"),
-                               []() -> std::unique_ptr<QWidget> {
-        // The word list lies beside the program.
-        const QString pfad =
-            QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/Woerter.dat"));
-        ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(pfad);
-        if (!daten.geladen()) {
-            pultino::messageBox(ziehen::ladefehlerMeldung(pfad, daten.fehler.front()));
-            pultino::endProgramNow(1);
-        }
-        return std::make_unique<ziehen::Form1>(daten.einstellungen, std::move(daten.woerter),
-                                               ziehen::plattformZufall());
-    });
+    return pultino::runProgram(
+        argc, argv, QStringLiteral("Ziehen"), QStringLiteral("Maus"), []() -> std::unique_ptr<QWidget> {
+            // The word list lies beside the program.
+            const QString pfad =
+                QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/Woerter.dat"));
+            ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(pfad);
+            if (!daten.geladen()) {
+                pultino::messageBox(ziehen::ladefehlerMeldung(pfad, daten.fehler.front()));
+                pultino::endProgramNow(1);
+            }
+            return std::make_unique<ziehen::Form1>(daten.einstellungen, std::move(daten.woerter),
+                                                   ziehen::plattformZufall());
+        });
 }

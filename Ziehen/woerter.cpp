@@ -139,8 +139,8 @@ Leseergebnis woerter_lesen(const QStringList& zeilen, Lesemodus modus)
 
     // The table needs at least one level and one entry per level.
     const Einstellungen standard;
-    for (const auto& [feld, nummer] : {std::pair{&Einstellungen::worte_je_level, 1},
-                                       std::pair{&Einstellungen::level_anzahl, 4}}) {
+    for (const auto& [feld, nummer] :
+         {std::pair{&Einstellungen::worte_je_level, 1}, std::pair{&Einstellungen::level_anzahl, 4}}) {
         if (e.*feld >= 1)
             continue;
         fehler(nummer, QStringLiteral("%1 ist %2, muss aber mindestens 1 sein.")
@@ -161,8 +161,9 @@ Leseergebnis woerter_lesen(const QStringList& zeilen, Lesemodus modus)
         const QString wort = zeilen[i].normalized(QString::NormalizationForm_C);
         const int laenge = zeichenzahl(wort);
         if (laenge > kMaxZeilenlaenge) {
-            fehler(zeile,
-                   QStringLiteral("Die Zeile ist zu lang (%1 Zeichen, höchstens %2).").arg(laenge).arg(kMaxZeilenlaenge));
+            fehler(
+                zeile,
+                QStringLiteral("Die Zeile ist zu lang (%1 Zeichen, höchstens %2).").arg(laenge).arg(kMaxZeilenlaenge));
             if (abbrechen)
                 return ergebnis;
             continue;
@@ -236,8 +237,8 @@ Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus)
 
 QString ladefehlerMeldung(const QString& pfad, const Befund& fehler)
 {
-    QString meldung = QStringLiteral("Die Wortliste kann nicht geladen werden.") + QChar(13) + QChar(13)
-                      + QStringLiteral("Datei: ") + pfad + QChar(13);
+    QString meldung = QStringLiteral("Die Wortliste kann nicht geladen werden.") + QChar(13) + QChar(13) +
+                      QStringLiteral("Datei: ") + pfad + QChar(13);
     if (fehler.zeile > 0)
         meldung += QStringLiteral("Zeile %1: ").arg(fehler.zeile);
     return meldung + fehler.text;

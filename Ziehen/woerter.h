@@ -76,13 +76,13 @@ enum class Lesemodus {
 struct Leseergebnis {
     Einstellungen einstellungen;
     WortTabelle woerter;
-    std::vector<Befund> fehler;  // the file loads only when this is empty
+    std::vector<Befund> fehler; // the file loads only when this is empty
     // Words that overwrote the last entry of a full level (no failure). Only the checker's mode notes
     // them, and only the first kMaxErsetzt; ersetztAnzahl counts them all.
     static constexpr int kMaxErsetzt = 100;
     std::vector<Befund> ersetzt;
     int ersetztAnzahl = 0;
-    int endeZeile = 0;           // the line of "#", or 0 when the list runs to the end of the file
+    int endeZeile = 0; // the line of "#", or 0 when the list runs to the end of the file
 
     bool geladen() const { return fehler.empty(); }
 };

@@ -17,14 +17,14 @@ int main(int argc, char** argv)
         aus << "Aufruf: WoerterPruefen [DATEI]\n"
                "Prüft eine Wortliste für „Ziehen“. Ohne DATEI wird die Woerter.dat neben dem Programm geprüft.\n"
                "Rückgabewert: 0, wenn sich die Übung mit der Datei bis zum Ende spielen lässt, sonst 1.\n";
-        return argumente.size() == 1 && (argumente.front() == QStringLiteral("-h")
-                                         || argumente.front() == QStringLiteral("--help"))
+        return argumente.size() == 1 &&
+                       (argumente.front() == QStringLiteral("-h") || argumente.front() == QStringLiteral("--help"))
                    ? 0
                    : 2;
     }
-    const QString pfad = QDir::toNativeSeparators(
-        argumente.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Woerter.dat")
-                            : argumente.front());
+    const QString pfad = QDir::toNativeSeparators(argumente.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                                                            QStringLiteral("/Woerter.dat")
+                                                                      : argumente.front());
 
     const ziehen::Pruefbericht bericht =
         ziehen::woerterPruefen(ziehen::woerterDateiLesen(pfad, ziehen::Lesemodus::AlleFehler));

@@ -50,10 +50,10 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
                                                     "Wort lässt sich nicht fertig legen.")
                                          .arg(e.fangweite)});
     if (e.runden_je_level < 1)
-        bericht.probleme.push_back({zeileDerEinstellung(3),
-                                    QStringLiteral("Runden je Level ist %1: das Level steigt nie, die Übung "
-                                                   "endet nicht.")
-                                        .arg(e.runden_je_level)});
+        bericht.probleme.push_back(
+            {zeileDerEinstellung(3), QStringLiteral("Runden je Level ist %1: das Level steigt nie, die Übung "
+                                                    "endet nicht.")
+                                         .arg(e.runden_je_level)});
     if (e.level_anzahl > kLevelMitGeometrie)
         bericht.probleme.push_back(
             {zeileDerEinstellung(4),

@@ -60,8 +60,8 @@ int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, co
         // A slot that holds a tile takes no other, so a word with repeated letters can always be finished.
         if (belegt[std::size_t(i - 1)])
             continue;
-        if (std::abs(kachel.left - ziel.left) < fangweite && std::abs(kachel.top - ziel.top) < fangweite
-            && i <= buchstaben.size() && buchstaben[i - 1] == kachel.text)
+        if (std::abs(kachel.left - ziel.left) < fangweite && std::abs(kachel.top - ziel.top) < fangweite &&
+            i <= buchstaben.size() && buchstaben[i - 1] == kachel.text)
             return i;
     }
     return 0;

@@ -14,8 +14,8 @@
 
 namespace ziehen {
 
-inline constexpr int kFelder = 13;      // tiles and slots on the window
-inline constexpr int kZielTop = 4800;   // the slot row
+inline constexpr int kFelder = 13;       // tiles and slots on the window
+inline constexpr int kZielTop = 4800;    // the slot row
 inline constexpr int kZielAbstand = 120; // gap between neighbouring slots
 
 // Mouse buttons as a bit set.

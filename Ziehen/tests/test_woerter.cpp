@@ -67,7 +67,8 @@ void TestWoerter::lesen_data()
     QTest::addColumn<QList<int>>("einstellungen");
     QTest::addColumn<QStringList>("tabelle");
 
-    QTest::newRow("leere Datei: Standardwerte, alles leer") << QStringList() << QList<int>{5, 100, 3, 7} << QStringList();
+    QTest::newRow("leere Datei: Standardwerte, alles leer")
+        << QStringList() << QList<int>{5, 100, 3, 7} << QStringList();
     QTest::newRow("nur die vier Einstellungen") << kStandard << QList<int>{5, 100, 3, 7} << QStringList();
     QTest::newRow("zwei Zeilen 8 und 50") << QStringList{"8", "50"} << QList<int>{8, 50, 3, 7} << QStringList();
     QTest::newRow("3.5 -> 4, 2.5 -> 2, 12abc -> 12")
@@ -84,9 +85,8 @@ void TestWoerter::lesen_data()
         << mit(kStandard, {"Wort001", "Wort002", "Wort003", "Wort004", "Wort005", "Wort006"})
         << QList<int>{5, 100, 3, 7}
         << QStringList{"1/1=Wort001", "1/2=Wort002", "1/3=Wort003", "1/4=Wort004", "1/5=Wort006"};
-    QTest::newRow("Wörter nach # zählen nicht")
-        << mit(kStandard, {"Fenster", "#", "Schrank", "Flugzeug"}) << QList<int>{5, 100, 3, 7}
-        << QStringList{"1/1=Fenster"};
+    QTest::newRow("Wörter nach # zählen nicht") << mit(kStandard, {"Fenster", "#", "Schrank", "Flugzeug"})
+                                                << QList<int>{5, 100, 3, 7} << QStringList{"1/1=Fenster"};
     QTest::newRow("# mit Leerzeichen ist ein Wort aus zwei Zeichen")
         << mit(kStandard, {"Fenster", " #", "# "}) << QList<int>{5, 100, 3, 7}
         << QStringList{"1/1=Fenster", "1/2= #", "1/3=# "};
@@ -162,13 +162,17 @@ void TestWoerter::datei_data()
     QTest::addColumn<int>("level");
 
     const QByteArray kopf = "5\r\n100\r\n3\r\n7\r\n";
-    QTest::newRow("Windows-1252, CR LF") << kopf + "Sch\xFCssel\r\n#\r\nErkl\xE4rung\r\n" << "Schüssel" << 2;
+    QTest::newRow("Windows-1252, CR LF") << kopf + "Sch\xFCssel\r\n#\r\nErkl\xE4rung\r\n"
+                                         << "Schüssel" << 2;
     QTest::newRow("Windows-1252, nur CR") << QByteArray("5\r100\r3\r7\rSch\xFCssel\r") << "Schüssel" << 2;
-    QTest::newRow("UTF-8 mit BOM, LF") << QByteArray("\xEF\xBB\xBF" "5\n100\n3\n7\nFenster\n") << "Fenster" << 1;
+    QTest::newRow("UTF-8 mit BOM, LF") << QByteArray("\xEF\xBB\xBF"
+                                                     "5\n100\n3\n7\nFenster\n")
+                                       << "Fenster" << 1;
     QTest::newRow("UTF-8 ohne BOM, Umlaut zählt als ein Zeichen")
         << QByteArray("5\n100\n3\n7\nSch\xC3\xBCssel\n") << "Schüssel" << 2;
-    QTest::newRow("UTF-8 zerlegt (a + Trema) zählt als ein Zeichen")
-        << QByteArray("5\n100\n3\n7\nMa\xCC\x88" "dchen\n") << "Mädchen" << 1;
+    QTest::newRow("UTF-8 zerlegt (a + Trema) zählt als ein Zeichen") << QByteArray("5\n100\n3\n7\nMa\xCC\x88"
+                                                                                   "dchen\n")
+                                                                     << "Mädchen" << 1;
     QTest::newRow("UTF-8 Zeichen außerhalb der Grundebene zählt einfach")
         << QByteArray("5\n100\n3\n7\nTiger\xF0\x9F\x90\xAFx\n") << "Tiger🐯x" << 1;
     QTest::newRow("gemischte Zeilenenden") << QByteArray("5\r\n100\r3\n7\r\nFenster") << "Fenster" << 1;
@@ -266,16 +270,15 @@ void TestWoerter::pruefen_data()
     QTest::newRow("alle Ladefehler auf einmal")
         << mit({"2", "99999", "3", "7", "Haus"}, mit(voll.mid(0, 13), {"Weihnachtsbaum", voll[13]}))
         << QList<int>{2, 5, 19} << QStringList{"Überlauf", "Level -2", "Level 8"} << 0;
-    QTest::newRow("Einstellungen ohne Ende")
-        << mit({"2", "0", "-1", "8"}, voll) << QList<int>{2, 3, 4} << QStringList{"Fangweite", "Runden", "Level 8"}
-        << 0;
+    QTest::newRow("Einstellungen ohne Ende") << mit({"2", "0", "-1", "8"}, voll) << QList<int>{2, 3, 4}
+                                             << QStringList{"Fangweite", "Runden", "Level 8"} << 0;
     QTest::newRow("kürzeres Wort nach längerem, leeres Wort")
-        << mit(kopf, mit(voll.mid(0, 3), mit({"bbbbbbb"}, mit(voll.mid(4, 9), {""}))))
-        << QList<int>{8, 18} << QStringList{"7 Zeichen, steht aber in Level 2", "leere Zeile"} << 0;
+        << mit(kopf, mit(voll.mid(0, 3), mit({"bbbbbbb"}, mit(voll.mid(4, 9), {""})))) << QList<int>{8, 18}
+        << QStringList{"7 Zeichen, steht aber in Level 2", "leere Zeile"} << 0;
     QTest::newRow("zu kleine Einstellung, dann weiter mit dem Standardwert")
         << mit({"0", "100", "3", "7"}, voll) << QList<int>{1, 0, 0, 0, 0, 0, 0, 0}
-        << QStringList{"mindestens 1", "Level 1 ", "Level 2 ", "Level 3 ", "Level 4 ", "Level 5 ", "Level 6 ",
-                       "Level 7 "}
+        << QStringList{"mindestens 1", "Level 1 ", "Level 2 ", "Level 3 ",
+                       "Level 4 ",     "Level 5 ", "Level 6 ", "Level 7 "}
         << 0;
 }
 
@@ -289,8 +292,8 @@ void TestWoerter::pruefen()
     const Pruefbericht bericht = woerterPruefen(woerter_lesen(zeilen, Lesemodus::AlleFehler));
     QCOMPARE(zeilenVon(bericht.probleme), problemZeilen);
     for (std::size_t i = 0; i < bericht.probleme.size(); ++i)
-        QVERIFY2(bericht.probleme[i].text.startsWith(stichwoerter[qsizetype(i)])
-                     || bericht.probleme[i].text.contains(stichwoerter[qsizetype(i)]),
+        QVERIFY2(bericht.probleme[i].text.startsWith(stichwoerter[qsizetype(i)]) ||
+                     bericht.probleme[i].text.contains(stichwoerter[qsizetype(i)]),
                  qPrintable(bericht.probleme[i].text));
     QCOMPARE(int(bericht.hinweise.size()), hinweise);
     QCOMPARE(bericht.spielbar(), problemZeilen.isEmpty());

@@ -102,8 +102,8 @@ void wortLegen(ZiehenUebung& u)
 
 bool platziert(const ZiehenUebung& u, int k, int ziel)
 {
-    return u.belegt(ziel) && !u.kachel(k).enabled && u.kachel(k).left == u.ziel(ziel).left
-           && u.kachel(k).top == u.ziel(ziel).top;
+    return u.belegt(ziel) && !u.kachel(k).enabled && u.kachel(k).left == u.ziel(ziel).left &&
+           u.kachel(k).top == u.ziel(ziel).top;
 }
 
 } // namespace
@@ -178,10 +178,9 @@ void TestZiehenRules::zielreihen_data()
     QTest::newRow("Level 1, 7 Buchstaben") << 1 << 7 << QList<int>{2287, 3022, 3757, 4492, 5227, 5962, 6697};
     QTest::newRow("Level 2, 7 Buchstaben") << 2 << 7 << QList<int>{2462, 3147, 3832, 4517, 5202, 5887, 6572};
     QTest::newRow("Level 7, 13 Buchstaben")
-        << 7 << 13
-        << QList<int>{2032, 2467, 2902, 3337, 3772, 4207, 4642, 5077, 5512, 5947, 6382, 6817, 7252};
-    QTest::newRow("Level 1, 13 Buchstaben") << 1 << 13 << QList<int>{82, 817, 1552, 2287, 3022, 3757, 4492,
-                                                                      5227, 5962, 6697, 7432, 8167, 8902};
+        << 7 << 13 << QList<int>{2032, 2467, 2902, 3337, 3772, 4207, 4642, 5077, 5512, 5947, 6382, 6817, 7252};
+    QTest::newRow("Level 1, 13 Buchstaben")
+        << 1 << 13 << QList<int>{82, 817, 1552, 2287, 3022, 3757, 4492, 5227, 5962, 6697, 7432, 8167, 8902};
     QTest::newRow("Level 6, 1 Buchstabe") << 6 << 1 << QList<int>{4617};
 }
 
@@ -281,8 +280,8 @@ void TestZiehenRules::wortAufstellen()
     QCOMPARE(u.kachel(8).top, 2160.0f);
     // Every tile lies above every slot.
     const auto& stapel = u.stapel();
-    const auto ersteKachel = std::find_if(stapel.begin(), stapel.end(),
-                                          [](const Ebene& e) { return e.art == Ebene::Kachel; });
+    const auto ersteKachel =
+        std::find_if(stapel.begin(), stapel.end(), [](const Ebene& e) { return e.art == Ebene::Kachel; });
     QVERIFY(std::all_of(ersteKachel, stapel.end(), [](const Ebene& e) { return e.art == Ebene::Kachel; }));
     QCOMPARE(int(stapel.size()), 26);
 }

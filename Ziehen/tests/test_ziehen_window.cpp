@@ -21,8 +21,7 @@ struct Fenster {
 
     Fenster(const Einstellungen& e, WortTabelle t)
     {
-        form = std::make_unique<Form1>(e, std::move(t),
-                                       Zufallsquelle{[this] { return zufall.next(); }, [] {}});
+        form = std::make_unique<Form1>(e, std::move(t), Zufallsquelle{[this] { return zufall.next(); }, [] {}});
         form->show();
     }
     ~Fenster() { form->close(); }
@@ -214,8 +213,8 @@ void TestZiehenWindow::meldungZeigtFertigesWort()
     beiMeldung_ = [&] {
         fertigGezeigt = true;
         for (int i = 1; i <= 8; ++i)
-            fertigGezeigt = fertigGezeigt && f.kachel(i)->isVisible() && !f.kachel(i)->isEnabled()
-                            && f.kachel(i)->geometry() == f.ziel(i)->geometry();
+            fertigGezeigt = fertigGezeigt && f.kachel(i)->isVisible() && !f.kachel(i)->isEnabled() &&
+                            f.kachel(i)->geometry() == f.ziel(i)->geometry();
     };
     for (int i = 1; i <= 8; ++i)
         ablegen(f.kachel(i), f.ziel(i));
@@ -250,7 +249,7 @@ void TestZiehenWindow::levelMeldungDannKleinereKacheln()
     QCOMPARE(qobject_cast<QLabel*>(f.teil("lbl_Wort"))->text(), QStringLiteral("FLUGZEUG"));
     for (int i = 1; i <= 8; ++i) {
         QVERIFY(f.kachel(i)->isEnabled());
-        QCOMPARE(f.kachel(i)->size(), QSize(38, 38)); // 565 twips
+        QCOMPARE(f.kachel(i)->size(), QSize(38, 38));  // 565 twips
         QCOMPARE(f.kachel(i)->font().pixelSize(), 29); // 22 points
         QCOMPARE(f.ziel(i)->size(), QSize(38, 38));
     }
