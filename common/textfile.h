@@ -18,6 +18,6 @@ QStringList splitLines(const QString& text);
 // Reads a whole text file as lines (decoded and split as above). No value when it is missing, cannot
 // be opened or is larger than maxBytes; whyNot then gets a German sentence that says which.
 std::optional<QStringList> readTextLines(const QString& path, QString* whyNot = nullptr,
-                                         qint64 maxBytes = 16 * 1024 * 1024);
+                                         qint64 maxBytes = 4 * 1024 * 1024);
 
 } // namespace pultino

@@ -14,7 +14,7 @@ cd "$top"
 # What building and running needs, and what the tests need on top.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   fonts-freefont-ttf fonts-liberation fonts-comic-neue fonts-quicksand)
-test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev clang libclang-rt-14-dev)
+test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev clang libclang-rt-14-dev appstream desktop-file-utils)
 
 packages=("${run_packages[@]}")
 [ "$mode" = test ] && packages+=("${test_packages[@]}")
@@ -46,11 +46,12 @@ fi
 failed=0
 cmake --preset default
 cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs" || failed=1
+# The soak tests run for minutes; they have their own command in the README.
+ctest --preset default -j "$jobs" -LE soak || failed=1
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" || failed=1
+ctest --preset asan -j "$jobs" -LE soak || failed=1
 
 if [ -x Ziehen/fuzz/run.sh ]; then
   Ziehen/fuzz/run.sh 60 || failed=1
