@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <icons.h>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -88,10 +89,7 @@ Form1::Form1(const Einstellungen& einstellungen, WortTabelle woerter, Zufallsque
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Maustraining"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/ziehen/preferences-desktop-font.svg"));
-    icon.addFile(QStringLiteral(":/ziehen/preferences-desktop-font-32.png"), QSize(32, 32));
-    setWindowIcon(icon);
+    setWindowIcon(pultino::pngIcon(QStringLiteral(":/ziehen/preferences-desktop-font-32.png")));
 
     QAction* mnuInfo = menuBar()->addAction(QStringLiteral("&Info"));
     mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
