@@ -55,16 +55,17 @@ e2e_start() {
 e2e_wait_window() {
   local title=$1 seconds=${2:-10} pid=${3:-} deadline ids id
   deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
-  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+  while :; do
     if [ -n "$pid" ]; then
       ids=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null)
     else
       ids=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)
     fi
     for id in $ids; do echo "$id"; return 0; done
+    # Looks at least once, even with no time to wait.
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
-  return 1
 }
 
 # Counts the visible windows titled exactly TITLE.

@@ -6,13 +6,6 @@
 source "$E2E_LIB"
 e2e_start_x
 
-# The id of a visible window of process PID titled exactly TITLE, waiting up to SECONDS. (--all: xdotool
-# otherwise takes a window that meets either condition.)
-wait_titled() {
-  local title=$1 seconds=$2 pid=$3 id
-  for _ in $(seq 0 $((seconds * 20))); do
-    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
   return 1
@@ -28,7 +21,7 @@ printf '1\r\n100\r\n1\r\n1\r\n\xC4\xC4\xC4\xC4\xC4\xC4\xC4\r\n#\r\n' >"$dir/Woer
 
 e2e_start "$dir/Ziehen" "$dir"
 pid=$E2E_LAST_PID
-win=$(wait_titled Maustraining 10 "$pid") || e2e_fail "the Maustraining window did not appear"
+win=$(e2e_wait_window Maustraining 10 "$pid") || e2e_fail "the Maustraining window did not appear"
 
 # Without a window manager the X window is the menu bar above the 632 x 434 client area.
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -105,7 +98,7 @@ for i in "${!tiles[@]}"; do
   fi
 done
 
-box=$(wait_titled Maus 10 "$pid") || e2e_fail "no closing box titled Maus after the last tile"
+box=$(e2e_wait_window Maus 10 "$pid") || e2e_fail "no closing box titled Maus after the last tile"
 e2e_keys "$box" Return
 e2e_wait_exit "$pid" 10 || e2e_fail "Ziehen did not end after the closing box"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "Ziehen ended with status $E2E_STATUS"

@@ -5,13 +5,6 @@
 source "$E2E_LIB"
 e2e_start_x
 
-# The id of a visible window of process PID titled exactly TITLE, waiting up to SECONDS. (--all: xdotool
-# otherwise takes a window that meets either condition.)
-wait_titled() {
-  local title=$1 seconds=$2 pid=$3 id
-  for _ in $(seq 0 $((seconds * 20))); do
-    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
   return 1
@@ -28,8 +21,8 @@ run_case() {
   esac
   e2e_start "$dir/Ziehen" "$dir"
   local pid=$E2E_LAST_PID
-  box=$(wait_titled Maus 15 "$pid") || e2e_fail "$name: no box titled Maus"
-  ! wait_titled Maustraining 0 "$pid" >/dev/null ||
+  box=$(e2e_wait_window Maus 15 "$pid") || e2e_fail "$name: no box titled Maus"
+  ! e2e_wait_window Maustraining 0 "$pid" >/dev/null ||
     e2e_fail "$name: the exercise window showed although the word file failed"
   import -window "$box" "$E2E_TMP/$name.png"
   # The box holds a few lines of text: the file, the line and the reason.
