@@ -6,11 +6,6 @@
 source "$E2E_LIB"
 e2e_start_x
 
-    sleep 0.05
-  done
-  return 1
-}
-
 # The program reads Woerter.dat from its own folder: give it a copy of its own.
 dir=$E2E_TMP/ziehen
 mkdir -p "$dir"

@@ -5,11 +5,6 @@
 source "$E2E_LIB"
 e2e_start_x
 
-    sleep 0.05
-  done
-  return 1
-}
-
 run_case() {
   local name=$1 dir=$E2E_TMP/$1 box
   mkdir -p "$dir"
