@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# A newcomer's path through an installed copy: the suite installed into a fresh prefix, the `pultino`
+# command started through its link from an unrelated folder; a real click on each of the six start
+# labels opens that exercise from the installed folder; each exercise closed as a window manager closes
+# it ends with status 0, and so does the launcher. Every process below the launcher is collected by a
+# subreaper (e2e-tools/reaper), so the exercises' statuses can be read although the launcher starts
+# them detached.
+source "$E2E_LIB"
+e2e_start_x
+
+build=$(dirname "$E2E_BIN")
+prefix=$E2E_TMP/usr
+libexec=$prefix/lib/pultino
+"${E2E_CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 ||
+  { cat "$E2E_TMP/install.log" >&2; e2e_fail "cmake --install into $prefix failed"; }
+
+# What the installed tree must hold for the launcher to find its exercises.
+[ -L "$prefix/bin/pultino" ] || e2e_fail "bin/pultino is not a link"
+[ "$(readlink "$prefix/bin/pultino")" = "../lib/pultino/Pultino" ] ||
+  e2e_fail "bin/pultino points to '$(readlink "$prefix/bin/pultino")', not ../lib/pultino/Pultino"
+for program in Pultino Klick Doppelklick Ziehen Zeichora Normelo Texlauf; do
+  [ -f "$libexec/$program" ] && [ -x "$libexec/$program" ] || e2e_fail "$program is not installed in lib/pultino"
+done
+cmp -s "$libexec/Woerter.dat" "$(dirname "${BASH_SOURCE[0]}")/../examples/Woerter.dat" ||
+  e2e_fail "the sample Woerter.dat is not installed beside Ziehen"
+
+# Started from a folder that has nothing to do with the suite, through the link on the path.
+elsewhere=$E2E_TMP/irgendwo
+mkdir -p "$elsewhere"
+statuses=$E2E_TMP/statuses
+(cd "$elsewhere" && PATH="$prefix/bin:$PATH" exec "$E2E_TOOLS/reaper" "$statuses" pultino) \
+  >"$E2E_TMP/launcher.log" 2>&1 &
+reaper=$!
+E2E_PIDS+=("$reaper")
+
+# The status of PID as the reaper wrote it, waiting up to SECONDS for it to end.
+status_of() {
+  local pid=$1 seconds=$2 line
+  for _ in $(seq 1 $((seconds * 20))); do
+    line=$(grep -m1 "^$pid " "$statuses" 2>/dev/null) && { echo "${line#* }"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+parent_of() { awk '/^PPid:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
+
+title="ZERBO-Übungsprogramme - Auswahl"
+win=$(e2e_wait_window "$title" 10) || e2e_fail "the launcher window did not appear"
+launcher=$(xdotool getwindowpid "$win")
+grep -qx "started $launcher" "$statuses" || e2e_fail "the launcher window belongs to pid $launcher, not to the started program"
+[ "$(readlink "/proc/$launcher/exe")" = "$libexec/Pultino" ] || e2e_fail "the launcher runs from $(readlink "/proc/$launcher/exe")"
+
+# The client area is 558 pixels high; the menu bar lies above it.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+menu=$((HEIGHT - 558))
+[ "$menu" -gt 0 ] || e2e_fail "no room for the menu bar: window height $HEIGHT"
+px() { echo $((($1 + 7) / 15)); } # twips to pixels, rounded
+
+# Tile: frame left and top, start label left (twips), the program and its window's title. Each start
+# label lies 3360 twips down its frame and is 1335 x 255 twips.
+tiles=(
+  "120 120 960 Klick Maus-Klick-Übung"
+  "3360 120 960 Doppelklick Doppelklick"
+  "6600 120 840 Ziehen Maustraining"
+  "120 4080 960 Zeichora Tastatur kennen lernen"
+  "3360 4080 960 Normelo Übungen zur DIN 5008"
+  "6600 4080 960 Texlauf Schreibtraining"
+)
+opened=()
+for tile in "${tiles[@]}"; do
+  read -r left top label program name <<<"$tile"
+  # The exercises open in the middle of the screen, over the launcher; a learner brings it back first.
+  xdotool windowraise "$win"
+  e2e_click "$win" $(($(px "$left") + $(px "$label") + $(px 1335) / 2)) \
+    $((menu + $(px "$top") + $(px 3360) + $(px 255) / 2))
+  exercise=$(e2e_wait_window "$name" 10) || e2e_fail "no window '$name' after a click on the start label of $program"
+  pid=$(xdotool getwindowpid "$exercise")
+  [ -n "$pid" ] || e2e_fail "the window '$name' names no process"
+  E2E_PIDS+=("$pid")
+  [ "$(readlink "/proc/$pid/exe")" = "$libexec/$program" ] ||
+    e2e_fail "$program runs from $(readlink "/proc/$pid/exe"), not from the installed folder"
+  # Detached from the launcher, it is left to the reaper, which will see how it ends.
+  [ "$(parent_of "$pid")" = "$reaper" ] || e2e_fail "$program (pid $pid) is not collected by the reaper"
+  opened+=("$exercise $pid $program")
+done
+kill -0 "$launcher" 2>/dev/null || e2e_fail "the launcher ended while starting the exercises"
+
+for entry in "${opened[@]}"; do
+  read -r exercise pid program <<<"$entry"
+  e2e_close "$exercise"
+  status=$(status_of "$pid" 10) || e2e_fail "$program did not end within 10 s of being closed"
+  [ "$status" -eq 0 ] || e2e_fail "$program ended with status $status"
+done
+kill -0 "$launcher" 2>/dev/null || e2e_fail "the launcher ended with the exercises"
+
+e2e_close "$win"
+status=$(status_of "$launcher" 10) || e2e_fail "the launcher did not end within 10 s of being closed"
+[ "$status" -eq 0 ] || e2e_fail "the launcher ended with status $status"
+e2e_wait_exit "$reaper" 10 || e2e_fail "a process started by the launcher is still running"
+# No process of the suite, nor one it left behind, ended with anything but 0.
+awk '$1 != "started" && $2 != 0 { bad = 1; print "pid " $1 " ended with status " $2 } END { exit bad }' \
+  "$statuses" >&2 || e2e_fail "a process under the launcher failed"
+echo "PASS: installed into $prefix, started as pultino from another folder, six exercises opened and closed, all with status 0"
