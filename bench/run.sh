@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Xvfb: for each program, the time from process start until its window is
-# mapped and its peak memory, against an empty Qt window, over RUNS runs each (default 9), taken in
-# turn so that a slow moment of the machine hits all of them alike. Prints a Markdown table.
+# mapped, until something is first drawn into it, and its peak memory, against an empty Qt window (and, for reference, a Qt window showing one
+# label), over RUNS runs each (default 9), taken in turn so that a slow moment of the machine hits all
+# of them alike. Prints a Markdown table; the ratios are against the empty window.
 # Usage: bench/run.sh [BUILD_DIR] [RUNS] [PROGRAM...]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,9 +25,14 @@ available=()
 for p in "${programs[@]}"; do [ -x "$build/bin/$p" ] && available+=("$p"); done
 
 results=$(mktemp)
+text=$build/bench/text_window
 for run in $(seq 1 "$runs"); do
-  for name in bare "${available[@]}"; do
-    if [ "$name" = bare ]; then exe=$bare; else exe=$build/bin/$name; fi
+  for name in bare text "${available[@]}"; do
+    case $name in
+      bare) exe=$bare ;;
+      text) exe=$text ;;
+      *) exe=$build/bin/$name ;;
+    esac
     # Ziehen reads its word file from its own folder, which is where it is built.
     line=$(cd "$build/bin" && "$probe" "$exe") || { echo "$name failed to start" >&2; exit 1; }
     echo "$name $line" >>"$results"
@@ -34,16 +40,20 @@ for run in $(seq 1 "$runs"); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-bare_ms=$(awk '$1 == "bare" { print $2 }' "$results" | median)
-bare_kb=$(awk '$1 == "bare" { print $3 }' "$results" | median)
+# column: 2 = until mapped, 3 = until first drawn, 4 = peak KiB
+med() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$results" | median; }
+bare_map=$(med bare 2); bare_draw=$(med bare 3); bare_kb=$(med bare 4)
 
-printf '| Program | Start-up (median of %s) | × bare | Peak memory | × bare |\n' "$runs"
-printf '|---|---:|---:|---:|---:|\n'
-row() { awk -v n="$1" -v ms="$2" -v kb="$3" -v bms="$bare_ms" -v bkb="$bare_kb" \
-  'BEGIN { printf "| %s | %.1f ms | %.2f | %.1f MiB | %.2f |\n", n, ms, ms / bms, kb / 1024, kb / bkb }'; }
-row "empty Qt window" "$bare_ms" "$bare_kb"
-for name in "${available[@]}"; do
-  row "$name" "$(awk -v n="$name" '$1 == n { print $2 }' "$results" | median)" \
-    "$(awk -v n="$name" '$1 == n { print $3 }' "$results" | median)"
-done
+printf '| Program | Window mapped | × empty | First drawn | × empty | Peak memory | × empty |\n'
+printf '|---|---:|---:|---:|---:|---:|---:|\n'
+row() {
+  awk -v n="$1" -v m="$(med "$2" 2)" -v d="$(med "$2" 3)" -v kb="$(med "$2" 4)" \
+    -v bm="$bare_map" -v bd="$bare_draw" -v bkb="$bare_kb" \
+    'BEGIN { printf "| %s | %.1f ms | %.2f | %.1f ms | %.2f | %.1f MiB | %.2f |\n", n, m, m / bm, d, d / bd, kb / 1024, kb / bkb }'
+}
+row "empty Qt window" bare
+row "Qt window with one label" text
+for name in "${available[@]}"; do row "$name" "$name"; done
+echo
+echo "Median of $runs runs each; ratios against the empty window."
 rm -f "$results"

@@ -1,9 +1,12 @@
 /* Starts a program and reports how long it took until its first window was mapped on the X server,
- * and the program's peak resident memory. Output: "<milliseconds> <peak KiB>".
+ * how long until something was first drawn into that window, and the program's peak resident memory.
+ * Output: "<ms until mapped> <ms until first drawn> <peak KiB>".
  * Usage: startup_probe PROGRAM [ARGS...]   (DISPLAY must name a running X server without a window
- * manager, such as Xvfb). */
+ * manager, such as Xvfb). With PROBE_SIGNAL=TERM the program is asked to end instead of killed, so a
+ * profiler it runs under can write its report. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -20,6 +23,13 @@ static double now_ms(void)
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
+static int ignore_errors(Display* display, XErrorEvent* error)
+{
+    (void)display;
+    (void)error;
+    return 0; /* a window that is gone before we watch it is no failure */
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -31,6 +41,12 @@ int main(int argc, char** argv)
         fprintf(stderr, "startup_probe: cannot open display\n");
         return 1;
     }
+    int damage_event, damage_error;
+    if (!XDamageQueryExtension(display, &damage_event, &damage_error)) {
+        fprintf(stderr, "startup_probe: the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    XSetErrorHandler(ignore_errors);
     Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
@@ -44,18 +60,30 @@ int main(int argc, char** argv)
     if (child < 0)
         return 1;
 
-    double mapped = -1;
+    double mapped = -1, drawn = -1;
+    Window shown = 0;
     const int fd = ConnectionNumber(display);
-    while (mapped < 0 && now_ms() - start < 20000) {
+    while (drawn < 0 && now_ms() - start < 20000) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect) {
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                /* Watch every new top-level window from its creation, so no drawing is missed. */
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect
+                       && mapped < 0) {
                 mapped = now_ms() - start;
-                break;
+                shown = event.xmap.window;
+            } else if (event.type == damage_event + XDamageNotify) {
+                const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)&event;
+                if (mapped >= 0 && damage->drawable == shown) {
+                    drawn = now_ms() - start;
+                    break;
+                }
+                XDamageSubtract(display, damage->damage, None, None);
             }
         }
-        if (mapped >= 0)
+        if (drawn >= 0)
             break;
         int status;
         if (waitpid(child, &status, WNOHANG) == child) {
@@ -68,15 +96,16 @@ int main(int argc, char** argv)
         struct timeval tv = {0, 2000};
         select(fd + 1, &fds, NULL, NULL, &tv);
     }
-    kill(child, SIGKILL);
+    const char* how = getenv("PROBE_SIGNAL");
+    kill(child, how && how[0] == 'T' ? SIGTERM : SIGKILL);
     int status;
     struct rusage usage;
     wait4(child, &status, 0, &usage);
     XCloseDisplay(display);
-    if (mapped < 0) {
-        fprintf(stderr, "startup_probe: no window within 20 s\n");
+    if (drawn < 0) {
+        fprintf(stderr, "startup_probe: no window drawn within 20 s\n");
         return 1;
     }
-    printf("%.1f %ld\n", mapped, usage.ru_maxrss);
+    printf("%.1f %.1f %ld\n", mapped, drawn, usage.ru_maxrss);
     return 0;
 }
