@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -28,6 +29,20 @@ const QString kHinweiszeile = QStringLiteral("Pultino – freie Übungsprogramme
 constexpr int kButtonRand = 8;
 const QString kKontakt = QStringLiteral("Kontakt: kontakt@pultino.example");
 
+// A face: its name in the layout, its picture, and what a screen reader says of it.
+struct GesichtArt {
+    QString name;
+    QString bild;
+    QString ansage;
+    QString bedeutung;
+};
+const GesichtArt kLachen{QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.svg"),
+                         QStringLiteral("Lachendes Gesicht"), QStringLiteral("Eingabe richtig")};
+const GesichtArt kTrauer{QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.svg"),
+                         QStringLiteral("Trauriges Gesicht"), QStringLiteral("Eingabe falsch")};
+// The text box's name for a screen reader; its description is the item to type.
+const QString kEingabeName = QStringLiteral("Eingabe");
+
 pultino::CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
                                    double top, double width, double height, const QString& toolTip,
                                    const QFont& font = pultino::defaultFont())
@@ -40,15 +55,41 @@ pultino::CommandButton* makeButton(QWidget* parent, const QString& name, const Q
     return button;
 }
 
-// The two faces lie on top of each other; neither shows before the first check.
-QLabel* makeFace(QWidget* parent, const QString& name, const QString& picture, double left, double top)
+// A face, drawn from its SVG at the screen's pixel density so that it stays sharp at any scale. The
+// picture is made at the first paint: the faces are hidden until the first check, so the window opens
+// without drawing either.
+class Gesicht : public QLabel {
+public:
+    Gesicht(const QString& bild, QWidget* parent)
+        : QLabel(parent)
+        , bild_(bild)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal dichte = devicePixelRatioF();
+        if (gemalt_.isNull() || gemalt_.devicePixelRatio() != dichte || gemalt_.deviceIndependentSize() != size())
+            gemalt_ = QIcon(bild_).pixmap(size(), dichte);
+        QPainter(this).drawPixmap(rect(), gemalt_);
+    }
+
+private:
+    QString bild_;
+    QPixmap gemalt_;
+};
+
+// The two faces lie on top of each other; neither shows before the first check. A screen reader
+// hears the face's name and what it means when it appears.
+QLabel* makeFace(QWidget* parent, const GesichtArt& art, double left, double top)
 {
-    auto* face = new QLabel(parent);
-    face->setObjectName(name);
+    auto* face = new Gesicht(art.bild, parent);
+    face->setObjectName(art.name);
     face->setGeometry(pultino::pxRect(left, top, 480, 480));
-    face->setPixmap(QPixmap(picture));
-    face->setScaledContents(true);
     face->setAutoFillBackground(false);
+    face->setAccessibleName(art.ansage);
+    face->setAccessibleDescription(art.bedeutung);
     face->hide();
     return face;
 }
@@ -138,13 +179,14 @@ void Form1::baueTexlauf()
     // A thin inner margin, as the platform's text boxes have.
     feld_->document()->setDocumentMargin(1);
     feld_->setEnabled(false);
+    feld_->setAccessibleName(kEingabeName);
     eingabe_ = feld_;
 
     command1_ =
         makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 120, 3360, 1455, 375, kNaechsteAufgabe);
     anzahl_ = pultino::makeLabel(this, QStringLiteral("Anzahl"), QString(), 1800, 3360, 1455, 255);
-    trauer_ = makeFace(this, QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.png"), 2640, 3240);
-    lachen_ = makeFace(this, QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.png"), 2640, 3240);
+    trauer_ = makeFace(this, kTrauer, 2640, 3240);
+    lachen_ = makeFace(this, kLachen, 2640, 3240);
     zeit_ = pultino::makeLabel(this, QStringLiteral("Zeit"), QString(), 3360, 3360, 2175, 375);
     command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Eingabe wiederholen"), 5520, 3360, 1695,
                            375, kNochEinmal);
@@ -174,6 +216,8 @@ void Form1::baueZeichoraNormelo()
         command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("?"), 5640, 240, 855, 735,
                                QStringLiteral("Lösung wird angezeigt. Klicken Sie danach auf Eingabe wiederholen!"),
                                pultino::layoutFont(QStringLiteral("Arial"), 15.75));
+        // "?" alone tells a screen reader's user nothing.
+        command4_->setAccessibleName(QStringLiteral("Lösung zeigen"));
     } else {
         label2_ = pultino::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Geben Sie folgenden Text ein:"),
                                      480, 2160, 2415, 375, transparent(pultino::defaultFont()));
@@ -182,14 +226,15 @@ void Form1::baueZeichoraNormelo()
                                       pultino::LabelLook{.font = arial18});
     }
 
-    trauer_ = makeFace(this, QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.png"), 0, 3120);
-    lachen_ = makeFace(this, QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.png"), 0, 3120);
+    trauer_ = makeFace(this, kTrauer, 0, 3120);
+    lachen_ = makeFace(this, kLachen, 0, 3120);
 
     zeile_ = new QLineEdit(this);
     zeile_->setObjectName(QStringLiteral("Eingabe"));
     zeile_->setGeometry(pultino::pxRect(480, 3120, 5055, 615));
     zeile_->setFont(pultino::layoutFont(QStringLiteral("Arial"), 21.75));
     zeile_->setEnabled(false);
+    zeile_->setAccessibleName(kEingabeName);
     eingabe_ = zeile_;
 
     // The narrow button shows its caption on several lines; the caption itself stays one text.
@@ -279,6 +324,7 @@ void Form1::zeigen()
     zeigt_ = true;
     setWindowTitle(a.Form1_Caption);
     pultino::setCaption(anzeige_, a.Anzeige_Caption);
+    eingabe_->setAccessibleDescription(anzeige_->text());
     if (gestalt_ != Gestalt::Texlauf)
         pultino::setCaption(label1_, a.Label1_Caption);
     if (label2_)

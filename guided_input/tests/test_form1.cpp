@@ -194,8 +194,12 @@ private Q_SLOTS:
         QVERIFY(!child(*w, QStringLiteral("Trauer"))->isVisible());
         QVERIFY(!w->eingabe()->isEnabled());
         QVERIFY(w->eingabeText().isEmpty());
-        QVERIFY(!w->findChild<QLabel*>(QStringLiteral("Lachen"))->pixmap().isNull());
-        QVERIFY(!w->findChild<QLabel*>(QStringLiteral("Trauer"))->pixmap().isNull());
+        // Each face draws its picture: the yellow disc shows between the eyes.
+        for (const QString name : {QStringLiteral("Lachen"), QStringLiteral("Trauer")}) {
+            QWidget* face = child(*w, name);
+            const QImage bild = face->grab().toImage();
+            QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() / 4), QColor(Qt::yellow));
+        }
         QCOMPARE(QApplication::focusWidget(), button(*w, QStringLiteral("Command1")));
         if (programm == u"Texlauf") {
             QCOMPARE(captionOf(*w, QStringLiteral("Anzeige")), texlauf::anleitung());
