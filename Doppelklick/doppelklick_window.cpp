@@ -72,6 +72,8 @@ Arbeitsform::Arbeitsform(QWidget* parent)
     auto* Image1 = new PhotoBox(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     setTwipsGeometry(Image1, 1560, 240, 6375, 6375);
+    Image1->setAccessibleName(QStringLiteral("Foto"));
+    Image1->setAccessibleDescription(photoCredit());
 
     // Created after the photo, so they lie above it.
     for (int index = 1; index <= TileBoard::kTileCount; ++index) {
@@ -80,6 +82,8 @@ Arbeitsform::Arbeitsform(QWidget* parent)
         auto* tile = makeLabel<ClickLabel>(client, QStringLiteral("Flaeche%1").arg(index), QString(),
                                            kColumnLeft[column], kRowTop[row], kTileSize, kTileSize,
                                            LabelLook{.border = true});
+        // The tiles have no text; a screen reader tells them apart by number.
+        tile->setAccessibleName(QStringLiteral("Kachel %1").arg(index));
         connect(tile, &ClickLabel::doubleClicked, this, [this, index] { Flaeche_DblClick(index); });
         Flaeche_[std::size_t(index - 1)] = tile;
     }

@@ -66,6 +66,8 @@ KlickFenster::KlickFenster(QWidget* parent)
 
     klick_ = new pultino::CommandButton(QString(), flaeche_);
     klick_->setObjectName(QStringLiteral("Klick"));
+    // The caption turns into a bare count-down, so a screen reader gets a name that stays.
+    klick_->setAccessibleName(QStringLiteral("Klick-Knopf"));
     connect(klick_, &QPushButton::clicked, this, [this] {
         uebung_.Klick_Click();
         zeigeZustand();
@@ -90,6 +92,7 @@ void KlickFenster::zeigeZustand()
     setWindowTitle(z.Form1_Caption);
     pultino::setBackColor(flaeche_, z.Form1_BackColor);
     klick_->setText(z.Klick_Caption);
+    klick_->setAccessibleDescription(z.Klick_Caption);
     pultino::setTwipsGeometry(klick_, z.Klick_Left, z.Klick_Top, z.Klick_Width, z.Klick_Height);
     // Writing the interval starts a new period; 0 stops the timer.
     if (z.Timer1_Interval <= 0)

@@ -70,14 +70,16 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     startLook.font = pultino::layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false, true);
 
     for (const Kachel& k : kKacheln) {
-        auto* frame = pultino::makeFrame(flaeche, QString::fromLatin1(k.frame), QString::fromUtf16(k.titel), k.left,
-                                         k.top, 3135, 3855, kHellgelb);
+        const QString titel = QString::fromUtf16(k.titel);
+        auto* frame =
+            pultino::makeFrame(flaeche, QString::fromLatin1(k.frame), titel, k.left, k.top, 3135, 3855, kHellgelb);
         pultino::makeLabel(frame, QString::fromLatin1(k.ueberschriftName), QString::fromUtf16(k.ueberschrift), 120,
                            360, 2895, 255, gelb);
         pultino::makeLabel(frame, QString::fromLatin1(k.beschreibungName), QString::fromUtf16(k.beschreibung), 120,
                            720, 2895, k.beschreibungHoehe, gelb);
         auto* bild = new Bildfeld(QStringLiteral(":/pultino-auswahl/screenshots/") + QLatin1String(k.bildDatei), frame);
         bild->setObjectName(QString::fromLatin1(k.bildName));
+        bild->setAccessibleName(QStringLiteral("Bildschirmfoto: ") + titel);
         // The box takes the size of its picture: 176 × 112 pixels.
         bild->setGeometry(QRect(pultino::pxPoint(240, 1560), QSize(176, 112)));
 
@@ -85,6 +87,8 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
                                                               QStringLiteral("Programm starten"), k.startLeft, 3360,
                                                               1335, 255, startLook);
         start->setCursor(Qt::PointingHandCursor);
+        // All six read "Programm starten"; a screen reader also names the tile.
+        start->setAccessibleName(QStringLiteral("Programm starten: ") + titel);
         const QString programm = QString::fromLatin1(k.programm);
         connect(start, &pultino::ClickLabel::clicked, this, [this, programm] { starte(programm); });
     }

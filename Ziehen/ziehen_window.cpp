@@ -117,6 +117,7 @@ Form1::Form1(const Einstellungen& einstellungen, WortTabelle woerter, Zufallsque
         auto* ziel = new FeldLabel(flaeche_);
         ziel->setObjectName(QStringLiteral("lbl_ziel_%1").arg(i));
         ziel->setProperty("index", i);
+        ziel->setAccessibleName(QStringLiteral("Feld %1").arg(i));
         pultino::applyLabelLook(ziel, {.backColor = kZielFarbe});
         ziel->hide();
         lbl_ziel_[std::size_t(i - 1)] = ziel;
@@ -171,8 +172,10 @@ void Form1::zeigen()
         kachel->setGeometry(pultino::pxRect(k.left, k.top, k.seite, k.seite));
         if (kachel->font().pixelSize() != kachelSchrift(k.schriftgrad).pixelSize())
             kachel->setFont(kachelSchrift(k.schriftgrad));
-        if (kachel->text() != k.text)
+        if (kachel->text() != k.text) {
             kachel->setText(k.text);
+            kachel->setAccessibleName(QStringLiteral("Buchstabe %1").arg(k.text).trimmed());
+        }
         kachel->setEnabled(k.enabled);
         kachel->setVisible(k.sichtbar);
 
