@@ -172,7 +172,8 @@ private Q_SLOTS:
               soak::mib(samples.first().resident), soak::mib(afterWarmUp->resident), afterWarmUp->atMs / 1000.0,
               soak::mib(samples.last().resident), soak::mib(peak), soak::mib(growth));
 
-        QVERIFY2(maxGap <= kLatestGapMs, qPrintable(QStringLiteral("a tick came %1 ms after the one before").arg(maxGap)));
+        QVERIFY2(maxGap <= kLatestGapMs,
+                 qPrintable(QStringLiteral("a tick came %1 ms after the one before").arg(maxGap)));
         QVERIFY2(lead <= kLatestGapMs && tail <= kLatestGapMs,
                  qPrintable(QStringLiteral("no tick for %1 ms").arg(std::max(lead, tail))));
         QVERIFY2(growth <= kGrowthBound,

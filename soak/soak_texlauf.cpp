@@ -184,8 +184,9 @@ private Q_SLOTS:
               qint64(text.size()), pasteMs, slowestKeyMs, qPrintable(slowestKey), replaceMs, slowestCycleStepMs);
         qInfo("Texlauf soak: resident memory %.2f MiB before the paste, %.2f MiB after it, %.2f MiB after the keys; "
               "%.2f MiB after cycle %d, %.2f MiB after cycle %d (%+.2f MiB)",
-              soak::mib(before), soak::mib(afterPaste), soak::mib(afterKeys), soak::mib(residentAfterCycle.at(kWarmUpCycles - 1)),
-              kWarmUpCycles, soak::mib(residentAfterCycle.last()), kCycles, soak::mib(cycleGrowth));
+              soak::mib(before), soak::mib(afterPaste), soak::mib(afterKeys),
+              soak::mib(residentAfterCycle.at(kWarmUpCycles - 1)), kWarmUpCycles, soak::mib(residentAfterCycle.last()),
+              kCycles, soak::mib(cycleGrowth));
 
         QVERIFY2(pasteMs <= kPasteBoundMs, qPrintable(QStringLiteral("the paste took %1 ms").arg(pasteMs)));
         QVERIFY2(slowestKeyMs <= kChangeBoundMs && replaceMs <= kChangeBoundMs,
@@ -196,8 +197,9 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("the paste took %1 MiB").arg(soak::mib(afterPaste - before), 0, 'f', 2)));
         QVERIFY2(afterKeys - afterPaste <= kKeysMemoryBound,
                  qPrintable(QStringLiteral("six keys took %1 MiB").arg(soak::mib(afterKeys - afterPaste), 0, 'f', 2)));
-        QVERIFY2(cycleGrowth <= kCycleGrowthBound,
-                 qPrintable(QStringLiteral("memory grew by %1 MiB over the cycles").arg(soak::mib(cycleGrowth), 0, 'f', 2)));
+        QVERIFY2(
+            cycleGrowth <= kCycleGrowthBound,
+            qPrintable(QStringLiteral("memory grew by %1 MiB over the cycles").arg(soak::mib(cycleGrowth), 0, 'f', 2)));
         // However big the input, a slip is a slip: no message, no end.
         QCOMPARE(messages_, QStringList());
         w->close();

@@ -22,7 +22,10 @@
 
 static volatile sig_atomic_t pending_signal = 0;
 
-static void note_signal(int sig) { pending_signal = sig; }
+static void note_signal(int sig)
+{
+    pending_signal = sig;
+}
 
 /* Sends sig to every process whose parent is this one. */
 static void signal_children(int sig)
