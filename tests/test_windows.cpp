@@ -1,0 +1,473 @@
+// Every window of the suite, built as its program builds it, at the screen scale the test runs with
+// (QT_SCALE_FACTOR): the client area keeps its size in twips, every fixed caption fits its box with
+// the font it really gets, and a screen reader finds a name for every control a person can reach.
+#include <auswahl_window.h>
+#include <doppelklick_window.h>
+#include <kacheln.h>
+#include <klick_window.h>
+#include <normelo_window.h>
+#include <texlauf_window.h>
+#include <woerter.h>
+#include <zeichora_window.h>
+#include <ziehen_window.h>
+
+#include <application.h>
+#include <controls.h>
+#include <info_dialog.h>
+#include <random.h>
+#include <services.h>
+#include <twips.h>
+
+#include <QAccessible>
+#include <QHash>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QWidget> baue(const QString& programm)
+{
+    if (programm == u"Klick")
+        return std::make_unique<klick::KlickFenster>();
+    if (programm == u"Doppelklick")
+        return std::make_unique<Arbeitsform>();
+    if (programm == u"Ziehen") {
+        ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(QStringLiteral(PULTINO_WOERTER_DAT));
+        if (!daten.geladen())
+            qFatal("the sample word list does not load");
+        auto zahlen = std::make_shared<pultino::Random>();
+        return std::make_unique<ziehen::Form1>(daten.einstellungen, std::move(daten.woerter),
+                                               ziehen::Zufallsquelle{[zahlen] { return zahlen->next(); }, [] {}});
+    }
+    if (programm == u"Zeichora")
+        return zeichora::makeForm1();
+    if (programm == u"Normelo")
+        return normelo::makeForm1();
+    if (programm == u"Texlauf")
+        return texlauf::makeForm1();
+    if (programm == u"Pultino")
+        return std::make_unique<auswahl::AuswahlFenster>([](const QString&, QString*) { return true; });
+    if (programm == u"Information") {
+        pultino::showInfoDialog();
+        return std::unique_ptr<QWidget>(pultino::infoDialog());
+    }
+    qFatal("unknown program %s", qPrintable(programm));
+    return {};
+}
+
+// The area the layout gives in twips: below the menu bar where there is one.
+QWidget* clientArea(QWidget& fenster)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(&fenster))
+        return main->centralWidget();
+    return &fenster;
+}
+
+QString beschreibe(const QWidget* w, const QString& text, QSize braucht, QSize hat)
+{
+    return QStringLiteral("%1 „%2“ needs %3×%4 px, has %5×%6")
+        .arg(w->objectName(), QString(text).replace(u'\n', u'|'))
+        .arg(braucht.width())
+        .arg(braucht.height())
+        .arg(hat.width())
+        .arg(hat.height());
+}
+
+// The height a label's text takes, laid out line by line as QLabel lays it out (a line is its
+// ascent and descent apart from the next, plus the font's leading). A top-aligned text ends with the
+// ink of its last line: where no letter of that line reaches below the baseline ("kleiner wird?"),
+// the descent under it holds nothing that could be cut off.
+qreal textHoehe(const QLabel* label, int breite, const QString& text)
+{
+    QString zeilen = text;
+    zeilen.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(zeilen, label->font());
+    const QFontMetricsF fm(label->font());
+    qreal y = 0;
+    QTextLine letzte;
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+        zeile.setLineWidth(label->wordWrap() ? breite : 0x01000000);
+        zeile.setPosition(QPointF(0, y));
+        y += zeile.ascent() + zeile.descent() + fm.leading();
+        letzte = zeile;
+    }
+    layout.endLayout();
+    if (!letzte.isValid())
+        return 0;
+    if (!(label->alignment() & Qt::AlignTop))
+        return letzte.y() + letzte.ascent() + letzte.descent();
+    const QString letzterText = zeilen.mid(letzte.textStart(), letzte.textLength());
+    return letzte.y() + letzte.ascent() + std::max<qreal>(0, fm.tightBoundingRect(letzterText).bottom());
+}
+
+// A label's text in its contents rectangle, with its alignment, wrapped at word ends if the label
+// wraps: no line wider than the box, and the lines no higher.
+QString passtLabel(const QLabel* label)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return {};
+    const int m = label->margin();
+    const QRect box = label->contentsRect().adjusted(m, m, -m, -m);
+    int flags = int(label->alignment());
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    const QRect umriss = label->fontMetrics().boundingRect(box, flags, text);
+    const qreal hoehe = textHoehe(label, box.width(), text);
+    if (umriss.width() <= box.width() && hoehe <= box.height())
+        return {};
+    return beschreibe(label, text, QSize(umriss.width(), int(std::ceil(hoehe))), box.size());
+}
+
+// A button's caption with the room the style takes around it: the frame and the button margin.
+QString passtKnopf(const QPushButton* knopf)
+{
+    const QString text = knopf->text();
+    if (text.isEmpty())
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(knopf);
+    option.text = text;
+    const QStyle* style = knopf->style();
+    const int rand = style->pixelMetric(QStyle::PM_ButtonMargin, &option, knopf) +
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, knopf);
+    const QSize braucht = knopf->fontMetrics().size(Qt::TextShowMnemonic, text) + QSize(rand, rand);
+    if (braucht.width() <= knopf->width() && braucht.height() <= knopf->height())
+        return {};
+    return beschreibe(knopf, text, braucht, knopf->size());
+}
+
+// A frame's caption sits on its top edge, from 8 pixels in, and must end before the right edge.
+QString passtRahmen(const pultino::Frame* rahmen)
+{
+    const QString text = rahmen->title();
+    if (text.isEmpty())
+        return {};
+    const QSize braucht(8 + rahmen->fontMetrics().horizontalAdvance(text) + 2, rahmen->fontMetrics().height());
+    if (braucht.width() <= rahmen->width() - 2 && braucht.height() <= rahmen->height())
+        return {};
+    return beschreibe(rahmen, text, braucht, rahmen->size());
+}
+
+QStringList abgeschnitteneBeschriftungen(QWidget& fenster)
+{
+    QStringList fehler;
+    for (const QLabel* label : fenster.findChildren<QLabel*>())
+        fehler << passtLabel(label);
+    for (const QPushButton* knopf : fenster.findChildren<QPushButton*>())
+        fehler << passtKnopf(knopf);
+    for (const pultino::Frame* rahmen : fenster.findChildren<pultino::Frame*>())
+        fehler << passtRahmen(rahmen);
+    fehler.removeAll(QString());
+    return fehler;
+}
+
+QString zugaenglicherText(QWidget* w, QAccessible::Text art)
+{
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
+    return schnittstelle ? schnittstelle->text(art) : QString();
+}
+
+// The pictures of a window, which have no text of their own.
+QStringList bilder(const QString& programm)
+{
+    if (programm == u"Doppelklick")
+        return {QStringLiteral("Image1")};
+    if (programm == u"Zeichora" || programm == u"Normelo" || programm == u"Texlauf")
+        return {QStringLiteral("Lachen"), QStringLiteral("Trauer")};
+    if (programm == u"Pultino") {
+        QStringList namen;
+        for (const auswahl::Kachel& k : auswahl::kKacheln)
+            namen << QString::fromLatin1(k.bildName);
+        return namen;
+    }
+    return {};
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+    double skala_ = 1;
+    QStringList meldungen_;
+
+    std::unique_ptr<QWidget> gezeigt(const QString& programm)
+    {
+        std::unique_ptr<QWidget> fenster = baue(programm);
+        fenster->show();
+        if (!QTest::qWaitForWindowExposed(fenster.get()))
+            return {};
+        return fenster;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pultino::setUpLook(*qApp);
+        pultino::setMessageHandler([this](const QString& prompt, const QString&) { meldungen_ << prompt; });
+        pultino::setEndHandler([] {});
+        bool gelesen = false;
+        skala_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&gelesen);
+        QVERIFY2(gelesen, "QT_SCALE_FACTOR names the scale under test");
+    }
+
+    void init() { meldungen_.clear(); }
+
+    void cleanup()
+    {
+        if (QWidget* dialog = pultino::infoDialog())
+            delete dialog;
+    }
+
+    void messung_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("knopf");
+        QTest::addColumn<bool>("umbruch");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("passt");
+        const QFontMetricsF fm(pultino::defaultFont());
+        const int zeile = int(std::ceil(fm.ascent() + fm.descent()));
+        // The room above the baseline and a pixel below it: enough for letters that sit on the
+        // baseline, not for a "g".
+        const int oberlaenge = int(std::ceil(fm.ascent())) + 1;
+        QTest::newRow("one line") << QStringLiteral("Hallo") << false << true << QSize(100, zeile) << true;
+        QTest::newRow("too wide, no wrapping")
+            << QStringLiteral("Hallo Welt") << false << false << QSize(30, zeile) << false;
+        QTest::newRow("a word wider than the box")
+            << QStringLiteral("Übungsprogramme") << false << true << QSize(40, 5 * zeile) << false;
+        QTest::newRow("wrapped onto too many lines")
+            << QStringLiteral("eins zwei drei vier") << false << true << QSize(40, zeile) << false;
+        QTest::newRow("two lines, two lines high")
+            << QStringLiteral("eins\nzwei") << false << false << QSize(100, 2 * zeile + 1) << true;
+        QTest::newRow("last line on the baseline")
+            << QStringLiteral("wird?") << false << true << QSize(100, oberlaenge) << true;
+        QTest::newRow("last line below the baseline")
+            << QStringLiteral("gejagt") << false << true << QSize(100, oberlaenge) << false;
+        QTest::newRow("button wide enough")
+            << QStringLiteral("Eingabe wiederholen") << true << false << QSize(200, 25) << true;
+        QTest::newRow("button too narrow")
+            << QStringLiteral("Eingabe wiederholen") << true << false << QSize(60, 25) << false;
+        QTest::newRow("button too low") << QStringLiteral("Info") << true << false << QSize(60, zeile) << false;
+    }
+
+    // The measure itself, on controls of known size with the default font.
+    void messung()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, knopf);
+        QFETCH(bool, umbruch);
+        QFETCH(QSize, box);
+        QFETCH(bool, passt);
+        QWidget eltern;
+        QString fehler;
+        if (knopf) {
+            auto* k = new pultino::CommandButton(text, &eltern);
+            k->setFont(pultino::defaultFont());
+            k->setGeometry(QRect(QPoint(0, 0), box));
+            fehler = passtKnopf(k);
+        } else {
+            auto* l = pultino::makeLabel(&eltern, QStringLiteral("Probe"), text, 0, 0, 0, 0,
+                                         pultino::LabelLook{.wordWrap = umbruch});
+            l->setGeometry(QRect(QPoint(0, 0), box));
+            fehler = passtLabel(l);
+        }
+        QCOMPARE(fehler.isEmpty(), passt);
+    }
+
+    void fenster_data()
+    {
+        QTest::addColumn<QString>("programm");
+        QTest::addColumn<QSize>("twips");
+        QTest::newRow("Klick") << QStringLiteral("Klick") << QSize(11880, 8130);
+        QTest::newRow("Doppelklick") << QStringLiteral("Doppelklick") << QSize(9480, 6795);
+        QTest::newRow("Ziehen") << QStringLiteral("Ziehen") << QSize(9480, 6510);
+        QTest::newRow("Zeichora") << QStringLiteral("Zeichora") << QSize(6600, 4305);
+        QTest::newRow("Normelo") << QStringLiteral("Normelo") << QSize(6600, 4305);
+        QTest::newRow("Texlauf") << QStringLiteral("Texlauf") << QSize(7890, 4080);
+        QTest::newRow("Pultino") << QStringLiteral("Pultino") << QSize(9855, 8370);
+        QTest::newRow("Information") << QStringLiteral("Information") << QSize(7110, 5265);
+    }
+
+    // The window is the layout's size in device-independent pixels at every scale, so on the screen
+    // it is exactly the scale times larger; the menu bar adds only its own height.
+    void fenster()
+    {
+        QFETCH(QString, programm);
+        QFETCH(QSize, twips);
+        std::unique_ptr<QWidget> fenster = gezeigt(programm);
+        QVERIFY(fenster);
+        QCOMPARE(fenster->devicePixelRatioF(), skala_);
+        QWidget* client = clientArea(*fenster);
+        QCOMPARE(client->size(), pultino::pxSize(twips.width(), twips.height()));
+        if (auto* main = qobject_cast<QMainWindow*>(fenster.get()))
+            QCOMPARE(fenster->height(), client->height() + main->menuBar()->height());
+        else
+            QCOMPARE(fenster->size(), client->size());
+    }
+
+    void beschriftungen_data() { fenster_data(); }
+
+    // Fixed captions, measured with the font each control really has.
+    void beschriftungen()
+    {
+        QFETCH(QString, programm);
+        std::unique_ptr<QWidget> fenster = gezeigt(programm);
+        QVERIFY(fenster);
+        const QStringList fehler = abgeschnitteneBeschriftungen(*fenster);
+        QVERIFY2(fehler.isEmpty(), qPrintable(programm + QStringLiteral(": ") + fehler.join(QStringLiteral("; "))));
+    }
+
+    void hinweise_data()
+    {
+        QTest::addColumn<QString>("programm");
+        QTest::newRow("Zeichora") << QStringLiteral("Zeichora");
+        QTest::newRow("Normelo") << QStringLiteral("Normelo");
+    }
+
+    // The typing exercises show a hint for every item in the instruction's box.
+    void hinweise()
+    {
+        QFETCH(QString, programm);
+        std::unique_ptr<QWidget> fenster = gezeigt(programm);
+        QVERIFY(fenster);
+        auto& form = static_cast<guided_input::Form1&>(*fenster);
+        auto* weiter = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(weiter && label1);
+        QStringList fehler;
+        const auto& aufgaben = form.ablauf().aufgaben();
+        for (qsizetype i = 0; i < aufgaben.size(); ++i) {
+            weiter->click();
+            QCOMPARE(label1->text(), aufgaben.at(i).hinweis);
+            fehler << passtLabel(label1);
+        }
+        // Still under way: the last item is on the screen, nothing has ended the exercise.
+        QCOMPARE(meldungen_, QStringList());
+        fehler.removeAll(QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(programm + QStringLiteral(": ") + fehler.join(QStringLiteral("; "))));
+    }
+
+    void gesichter_data()
+    {
+        QTest::addColumn<QString>("programm");
+        QTest::newRow("Zeichora") << QStringLiteral("Zeichora");
+        QTest::newRow("Texlauf") << QStringLiteral("Texlauf");
+    }
+
+    // The faces come from their drawings at the screen's pixel density, as sharp as the drawing
+    // itself, not as a small bitmap blown up.
+    void gesichter()
+    {
+        QFETCH(QString, programm);
+        std::unique_ptr<QWidget> fenster = gezeigt(programm);
+        QVERIFY(fenster);
+        const QList<std::pair<QString, QString>> gesichter{
+            {QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.svg")},
+            {QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.svg")}};
+        for (const auto& [name, zeichnung] : gesichter) {
+            QWidget* gesicht = fenster->findChild<QWidget*>(name);
+            QVERIFY2(gesicht, qPrintable(name));
+            const QImage gemalt = gesicht->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(gemalt.size(), (QSizeF(gesicht->size()) * skala_).toSize());
+
+            QImage vorlage(gemalt.size(), QImage::Format_ARGB32);
+            vorlage.fill(Qt::transparent);
+            {
+                QSvgRenderer renderer(zeichnung);
+                QVERIFY(renderer.isValid());
+                QPainter painter(&vorlage);
+                renderer.render(&painter);
+            }
+            int deckend = 0;
+            QStringList abweichend;
+            for (int y = 0; y < vorlage.height(); ++y) {
+                for (int x = 0; x < vorlage.width(); ++x) {
+                    const QColor soll = vorlage.pixelColor(x, y);
+                    if (soll.alpha() < 255)
+                        continue;
+                    ++deckend;
+                    const QColor ist = gemalt.pixelColor(x, y);
+                    if (std::abs(ist.red() - soll.red()) > 16 || std::abs(ist.green() - soll.green()) > 16 ||
+                        std::abs(ist.blue() - soll.blue()) > 16)
+                        abweichend << QStringLiteral("(%1,%2)").arg(x).arg(y);
+                }
+            }
+            QVERIFY(deckend > vorlage.width() * vorlage.height() / 2);
+            QVERIFY2(abweichend.isEmpty(), qPrintable(name + QStringLiteral(" differs from its drawing at ") +
+                                                      abweichend.mid(0, 10).join(u' ')));
+        }
+    }
+
+    void namen_data()
+    {
+        QTest::addColumn<QString>("programm");
+        for (const char* programm : {"Klick", "Doppelklick", "Ziehen", "Zeichora", "Normelo", "Texlauf", "Pultino"})
+            QTest::newRow(programm) << QString::fromLatin1(programm);
+    }
+
+    // Buttons, clickable labels, input boxes, tiles and pictures each have a name that says what they
+    // are, different from every other's; the faces, hidden until the first check, also say what they
+    // mean. (The information window has nothing to operate but its title bar.)
+    void namen()
+    {
+        QFETCH(QString, programm);
+        std::unique_ptr<QWidget> fenster = gezeigt(programm);
+        QVERIFY(fenster);
+
+        QList<QWidget*> bedienbar;
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<pultino::ClickLabel*>(w) ||
+                qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                qobject_cast<ziehen::FeldLabel*>(w))
+                bedienbar << w;
+        }
+        for (const QString& name : bilder(programm)) {
+            QWidget* bild = fenster->findChild<QWidget*>(name);
+            QVERIFY2(bild, qPrintable(name));
+            bedienbar << bild;
+        }
+        QVERIFY(!bedienbar.isEmpty());
+
+        QStringList fehler;
+        QHash<QString, QWidget*> vergeben;
+        for (QWidget* w : std::as_const(bedienbar)) {
+            const QString name = zugaenglicherText(w, QAccessible::Name);
+            if (!name.contains(QRegularExpression(QStringLiteral("\\p{L}")))) {
+                fehler << QStringLiteral("%1 has the name „%2“").arg(w->objectName(), name);
+                continue;
+            }
+            // The same letter may lie on two tiles.
+            if (QWidget* anderer = vergeben.value(name); anderer && !qobject_cast<ziehen::Kachel*>(w))
+                fehler << QStringLiteral("%1 and %2 are both „%3“").arg(anderer->objectName(), w->objectName(), name);
+            vergeben.insert(name, w);
+        }
+        for (const char* gesicht : {"Lachen", "Trauer"}) {
+            if (QWidget* w = fenster->findChild<QWidget*>(QString::fromLatin1(gesicht));
+                w && zugaenglicherText(w, QAccessible::Description).isEmpty())
+                fehler << QStringLiteral("%1 has no description").arg(w->objectName());
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(programm + QStringLiteral(": ") + fehler.join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "test_windows.moc"
