@@ -4,12 +4,15 @@
 #include <colors.h>
 #include <controls.h>
 #include <fonts.h>
+#include <icons.h>
 #include <info_dialog.h>
 #include <services.h>
 #include <twips.h>
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -42,6 +45,44 @@ const GesichtArt kTrauer{QStringLiteral("Trauer"), QStringLiteral(":/guided_inpu
                          QStringLiteral("Trauriges Gesicht"), QStringLiteral("Eingabe falsch")};
 // The text box's name for a screen reader; its description is the item to type.
 const QString kEingabeName = QStringLiteral("Eingabe");
+
+// The multi-line box takes at most as many characters as a single-line box does. The box lays out a
+// paragraph whole at every change, so a pasted megabyte without line breaks would make every key take
+// half a second; anything this long is wrong against any text anyway.
+constexpr int kHoechstlaenge = 32767;
+
+class Textfeld : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source->hasText())
+            return;
+        const qsizetype platz = kHoechstlaenge - (laenge() - textCursor().selectedText().size());
+        if (platz > 0)
+            textCursor().insertText(source->text().left(platz));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // A key writes its text unless Ctrl (without Alt, which AltGr brings on Windows) makes it a shortcut.
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        const bool kurzbefehl = (mods & Qt::ControlModifier && !(mods & Qt::AltModifier)) || mods & Qt::MetaModifier;
+        const bool fuegtEin = !kurzbefehl && !event->text().isEmpty() && event->text().at(0).isPrint();
+        const bool fuegtZeileEin = !kurzbefehl && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+        if ((fuegtEin || fuegtZeileEin) && !textCursor().hasSelection() && laenge() >= kHoechstlaenge) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    // Characters in the box; the document counts one more for its closing paragraph mark.
+    qsizetype laenge() const { return document()->characterCount() - 1; }
+};
 
 pultino::CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
                                    double top, double width, double height, const QString& toolTip,
@@ -131,7 +172,7 @@ Form1::Form1(Gestalt gestalt, std::unique_ptr<Uebungsablauf> ablauf, QWidget* pa
     , ablauf_(std::move(ablauf))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/guided_input/input-keyboard-32.png")));
+    setWindowIcon(pultino::pngIcon(QStringLiteral(":/guided_input/input-keyboard-32.png")));
     pultino::setBackColor(this, pultino::colors::kButtonFace);
 
     if (gestalt_ == Gestalt::Texlauf)
@@ -166,7 +207,7 @@ void Form1::baueTexlauf()
     anzeige_ = pultino::makeLabel(this, QStringLiteral("Anzeige"), QString(), 120, 120, 7600, 1455,
                                   pultino::LabelLook{.font = arial12});
 
-    feld_ = new QPlainTextEdit(this);
+    feld_ = new Textfeld(this);
     feld_->setObjectName(QStringLiteral("Eingabe"));
     feld_->setGeometry(pultino::pxRect(120, 1680, 7695, 1455));
     feld_->setFont(arial12);

@@ -32,16 +32,19 @@ constexpr qint64 kPasteMemoryBound = 32 * 1024 * 1024;
 constexpr qint64 kKeysMemoryBound = 6 * 1024 * 1024;
 constexpr qint64 kCycleGrowthBound = 4 * 1024 * 1024;
 
-// The texts to copy, one after another, each on its own line, up to the given length: text as it comes
-// from a document. (The text box lays out a paragraph whole at every change, so a single paragraph of a
-// megabyte costs about half a second per key in Qt itself, whatever the exercise does.)
-QString bigText(qsizetype length)
+// The box takes no more characters than this, as a single-line box does.
+constexpr qsizetype kBoxLimit = 32767;
+
+// The texts to copy, one after another up to the given length, each followed by the separator: a line
+// break, as text comes from a document, or a blank, as one endless paragraph. (The box lays out a
+// paragraph whole at every change; without its limit, a paragraph of a megabyte cost half a second a key.)
+QString bigText(qsizetype length, QChar separator)
 {
     const QStringList texts = texlauf::vorgabeTexte();
     QString text;
     text.reserve(length);
     for (qsizetype i = 0; text.size() < length; ++i)
-        text += texts.at(i % texts.size()) + u'\n';
+        text += texts.at(i % texts.size()) + separator;
     text.truncate(length);
     return text;
 }
@@ -78,8 +81,16 @@ private Q_SLOTS:
         pultino::setEndHandler({});
     }
 
+    void megabytePasteAndKeysStayQuick_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("texts on lines of their own") << QChar(u'\n');
+        QTest::newRow("one endless paragraph") << QChar(u' ');
+    }
+
     void megabytePasteAndKeysStayQuick()
     {
+        QFETCH(QChar, separator);
 #ifndef Q_OS_LINUX
         QSKIP("reads the resident memory from /proc");
 #endif
@@ -95,16 +106,18 @@ private Q_SLOTS:
         QCOMPARE(w->ansicht().Anzeige_Caption, ziel);
         QApplication::processEvents();
 
-        const QString text = bigText(kPasteChars);
+        const QString text = bigText(kPasteChars, separator);
         // The paste starts with the text to copy, so only what follows it is wrong.
-        QVERIFY(text.startsWith(ziel + u'\n'));
+        QVERIFY(text.startsWith(ziel + separator));
+        // What the box keeps of the paste.
+        const QString kept = text.left(kBoxLimit);
         QApplication::clipboard()->setText(text);
         const qint64 before = soak::residentBytes();
         QVERIFY(before > 0);
 
         const qint64 pasteMs = timed([&] { QTest::keyClick(eingabe, Qt::Key_V, Qt::ControlModifier); });
-        QCOMPARE(eingabe->toPlainText().size(), text.size());
-        QCOMPARE(w->ansicht().Eingabe_Text.size(), text.size());
+        QCOMPARE(eingabe->toPlainText().size(), kept.size());
+        QCOMPARE(w->ansicht().Eingabe_Text.size(), kept.size());
         QVERIFY(w->ansicht().Trauer_Visible);
         QVERIFY(w->windowTitle().endsWith(QStringLiteral(" 1 Fehler")));
         const qint64 afterPaste = soak::residentBytes();
@@ -116,7 +129,9 @@ private Q_SLOTS:
             Qt::KeyboardModifiers modifiers;
         };
         const Key keys[] = {
+            {"Backspace at the end", Qt::Key_Backspace, Qt::NoModifier},
             {"x at the end", Qt::Key_X, Qt::NoModifier},
+            {"x at the end of a full box", Qt::Key_X, Qt::NoModifier},
             {"Backspace at the end", Qt::Key_Backspace, Qt::NoModifier},
             {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
             {"x at the start", Qt::Key_X, Qt::NoModifier},
@@ -133,9 +148,10 @@ private Q_SLOTS:
                 slowestKey = QString::fromLatin1(k.what);
             }
         }
-        // x and Backspace undo each other; Delete took the first pasted character.
-        QVERIFY(w->ansicht().Eingabe_Text == text.mid(1));
-        QVERIFY(eingabe->toPlainText() == text.mid(1));
+        // The full box refused the second x; the first Backspace took the last character, Delete the first.
+        const QString expected = kept.chopped(1).mid(1);
+        QVERIFY(w->ansicht().Eingabe_Text == expected);
+        QVERIFY(eingabe->toPlainText() == expected);
         const qint64 afterKeys = soak::residentBytes();
 
         // Select all and type the right first letter: the megabyte goes, the face laughs again.
@@ -158,7 +174,7 @@ private Q_SLOTS:
                     QTest::keyClick(eingabe, Qt::Key_A, Qt::ControlModifier);
                     QTest::keyClick(eingabe, Qt::Key_V, Qt::ControlModifier);
                 });
-                return w->ansicht().Eingabe_Text.size() == text.size() ? ms : -1;
+                return w->ansicht().Eingabe_Text.size() == kept.size() ? ms : -1;
             };
             const qint64 paste1 = paste();
             const qint64 clearByHand = timed([&] {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QClipboard>
 #include <QTest>
 
 using guided_input::Form1;
@@ -195,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(!w->eingabe()->isEnabled());
         QVERIFY(w->eingabeText().isEmpty());
         // Each face draws its picture: the yellow disc shows between the eyes.
-        for (const QString name : {QStringLiteral("Lachen"), QStringLiteral("Trauer")}) {
+        for (const QString& name : {QStringLiteral("Lachen"), QStringLiteral("Trauer")}) {
             QWidget* face = child(*w, name);
             const QImage bild = face->grab().toImage();
             QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() / 4), QColor(Qt::yellow));
@@ -370,6 +371,31 @@ private Q_SLOTS:
         QVERIFY(captionOf(*w, QStringLiteral("Zeit")).startsWith(QStringLiteral("ca. ")));
         QVERIFY(captionOf(*w, QStringLiteral("Zeit")).endsWith(QStringLiteral(" Anschläge pro min")));
         QCOMPARE(QApplication::focusWidget(), button(*w, QStringLiteral("Command1")));
+        w->close();
+    }
+
+    // The multi-line box keeps at most 32767 characters, as a single-line box does: a paste is cut to
+    // what fits, a key that would write into a full box is refused, shortcuts still work.
+    void texlaufBoxTakesNoMoreThanItsLimit()
+    {
+        auto w = texlauf::makeForm1();
+        shown(*w);
+        QTest::mouseClick(button(*w, QStringLiteral("Command1")), Qt::LeftButton);
+        const QString lang(40000, u'a');
+        QApplication::clipboard()->setText(lang);
+        QTest::keyClick(w->eingabe(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->eingabeText(), lang.left(32767));
+        QCOMPARE(w->ablauf().ansicht().Eingabe_Text.size(), 32767);
+        QTest::keyClick(w->eingabe(), Qt::Key_B);
+        QTest::keyClick(w->eingabe(), Qt::Key_Return);
+        QCOMPARE(w->eingabeText().size(), 32767);
+        QTest::keyClick(w->eingabe(), Qt::Key_Backspace);
+        QTest::keyClick(w->eingabe(), Qt::Key_B);
+        QVERIFY(w->eingabeText().endsWith(u'b'));
+        QTest::keyClick(w->eingabe(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->eingabe(), Qt::Key_D);
+        QCOMPARE(w->eingabeText(), QStringLiteral("d"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
         w->close();
     }
 
