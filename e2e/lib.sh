@@ -18,27 +18,26 @@ e2e_cleanup() {
   return 0
 }
 
-# Starts Xvfb on a free display and exports DISPLAY. Programs run at scale 1 with the xcb platform.
+# Starts Xvfb on a display it picks itself (free, even with other X servers starting at the same time)
+# and exports DISPLAY. Programs run at scale 1 with the xcb platform.
 e2e_start_x() {
-  local n
   E2E_TMP=$(mktemp -d)
   trap e2e_cleanup EXIT
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-      if [ -e "/tmp/.X11-unix/X$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0
-        unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-        return 0
-      fi
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-      sleep 0.05
-    done
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local i n
+  for i in $(seq 1 400); do
+    n=$(head -n 1 "$E2E_TMP/display" 2>/dev/null)
+    if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0
+      unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+      return 0
+    fi
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
+  cat "$E2E_TMP/xvfb.log" >&2
   e2e_fail "Xvfb did not start"
 }
 

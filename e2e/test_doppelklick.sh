@@ -54,7 +54,12 @@ double_click() {
     click --repeat 2 --delay 80 1
 }
 
-shot start
+# The window is mapped before it is painted: wait until the tile grid shows (a slow machine takes a while).
+for _ in $(seq 1 200); do
+  shot start
+  [ "$(pixel start 104 $((menu + 16)))" -lt 60 ] && break
+  sleep 0.05
+done
 # The line under the menu bar is the client area's top row: this checks the offset the clicks rely on.
 [ "$(pixel start 10 "$menu")" -lt 60 ] || e2e_fail "no dark line at y=$menu: the client area is not where expected"
 [ "$(pixel start 10 $((menu - 1)))" -gt 150 ] || e2e_fail "the line does not start right under the menu bar"
@@ -83,7 +88,7 @@ for tile in "${order[@]}"; do
   count=$((count + 1))
   double_click "$tile"
   uncovered=0
-  for _ in $(seq 1 40); do
+  for _ in $(seq 1 100); do
     shot now
     [ "$(differing start now "$(square "$tile")")" -gt 1000 ] && { uncovered=1; break; }
     sleep 0.05
