@@ -39,11 +39,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true; // the release that follows is a click too, as on the desktop
+    // Qt hands a double-click on to mousePressEvent by default; that would make its release a second
+    // Click. On the desktop a double-click is one Click and one DblClick.
+    event->accept();
+    pressed_ = false;
+    if (event->button() == Qt::LeftButton)
         Q_EMIT doubleClicked();
-    }
-    QLabel::mouseDoubleClickEvent(event);
 }
 
 void setBackColor(QWidget* widget, std::uint32_t color)

@@ -8,12 +8,14 @@ e2e_start_x
 title="ZERBO-Übungsprogramme - Auswahl"
 klick_title="Maus-Klick-Übung"
 
-# Clicks the start label of the first tile (Label3 in Frame1) of the launcher window $1.
+# Clicks the start label of the first tile (Label3 in Frame1) of the launcher window $1, SHIFT pixels
+# right of its middle. Two clicks in quick succession at one spot are a double-click, which starts one
+# program, as on the desktop; two single clicks are made apart.
 click_first_start_label() {
-  local win=$1 height menu
+  local win=$1 shift=${2:-0} height menu
   height=$(xdotool getwindowgeometry "$win" | awk '/Geometry/ { split($2, a, "x"); print a[2] }')
   menu=$((height - 558)) # the client area is 558 pixels high; the menu bar lies above it
-  e2e_click "$win" $((8 + 64 + 44)) $((menu + 8 + 224 + 8))
+  e2e_click "$win" $((8 + 64 + 44 + shift)) $((menu + 8 + 224 + 8))
 }
 
 wait_for_count() {
@@ -33,7 +35,7 @@ check_launcher_from() {
   before=$(e2e_count_windows "$klick_title")
   click_first_start_label "$win"
   wait_for_count "$klick_title" $((before + 1)) || e2e_fail "no Klick window after the click ($bin)"
-  click_first_start_label "$win"
+  click_first_start_label "$win" 30
   wait_for_count "$klick_title" $((before + 2)) || e2e_fail "a second click did not start a second Klick ($bin)"
   e2e_wait_window "$title" 1 "$pid" >/dev/null || e2e_fail "the launcher window went away ($bin)"
   kill -0 "$pid" || e2e_fail "the launcher ended ($bin)"

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 using auswahl::AuswahlFenster;
@@ -78,6 +79,25 @@ private Q_SLOTS:
         QTest::mouseClick(start, Qt::LeftButton);
         QCOMPARE(started_, (QStringList{program, program}));
         QVERIFY(w.isVisible());
+    }
+
+    // A double-click is one Click and one DblClick on the desktop: beginners who double-click a start
+    // label get one exercise, not two.
+    void doubleClickStartsOnce()
+    {
+        AuswahlFenster w(recorder());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The events of a double-click as X11 delivers them: press, release, double-click, release.
+        QWidget* start = child(w, "Label6");
+        const QPoint mitte = start->rect().center();
+        for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                       QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons gehalten = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent ereignis(art, mitte, start->mapToGlobal(mitte), Qt::LeftButton, gehalten, Qt::NoModifier);
+            QCoreApplication::sendEvent(start, &ereignis);
+        }
+        QCOMPARE(started_, QStringList{QStringLiteral("Doppelklick")});
     }
 
     void otherPartsOfATileStartNothing()
