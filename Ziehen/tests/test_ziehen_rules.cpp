@@ -1,10 +1,12 @@
 #include "random.h"
 #include "ziehen_rules.h"
+#include "wort_fixtures.h"
 
 #include <QTest>
 #include <deque>
 
 using namespace ziehen;
+using namespace ziehen::testing;
 
 namespace {
 
@@ -41,20 +43,6 @@ WortTabelle tabelle(int levelAnzahl, int anzahl)
     for (int level = 1; level <= std::min(levelAnzahl, 7); ++level)
         for (int e = 1; e <= anzahl; ++e)
             t.ablegen(level, e, abc.mid(e - 1, level + 6), 1);
-    return t;
-}
-
-// Settings for a table of one word: one entry per level.
-Einstellungen einzeln(Einstellungen e = {})
-{
-    e.worte_je_level = 1;
-    return e;
-}
-
-WortTabelle einWort(const QString& wort)
-{
-    WortTabelle t(1, 1);
-    t.ablegen(1, 1, wort, 5);
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "services.h"
 #include "twips.h"
 #include "ziehen_window.h"
+#include "wort_fixtures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using namespace ziehen;
+using namespace ziehen::testing;
 
 namespace {
 
@@ -30,20 +32,6 @@ struct Fenster {
     QLabel* ziel(int i) const { return form->findChild<QLabel*>(QStringLiteral("lbl_ziel_%1").arg(i)); }
     QWidget* teil(const char* name) const { return form->findChild<QWidget*>(QString::fromLatin1(name)); }
 };
-
-// Settings for a table of one word: one entry per level.
-Einstellungen einzeln(Einstellungen e = {})
-{
-    e.worte_je_level = 1;
-    return e;
-}
-
-WortTabelle einWort(const QString& wort)
-{
-    WortTabelle t(1, 1);
-    t.ablegen(1, 1, wort, 5);
-    return t;
-}
 
 // A pointer movement over a widget as the window system delivers it, with the buttons held.
 void bewegen(QWidget* w, QPointF pos, Qt::MouseButtons buttons)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "woerter.h"
+
+namespace ziehen::testing {
+
+// Settings for a table of one word: one entry per level.
+inline Einstellungen einzeln(Einstellungen e = {})
+{
+    e.worte_je_level = 1;
+    return e;
+}
+
+// A table of one level holding just this word.
+inline WortTabelle einWort(const QString& wort)
+{
+    WortTabelle t(1, 1);
+    t.ablegen(1, 1, wort, 5);
+    return t;
+}
+
+} // namespace ziehen::testing
