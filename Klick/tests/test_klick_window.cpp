@@ -1,6 +1,7 @@
 #include "klick_window.h"
 
 #include <application.h>
+#include <call_recorder.h>
 #include <controls.h>
 #include <info_dialog.h>
 #include <random.h>
@@ -31,19 +32,12 @@ private Q_SLOTS:
 
     void init()
     {
-        calls_.clear();
-        pultino::setMessageHandler([this](const QString& prompt, const QString& title) {
-            calls_ << QStringLiteral("meldung[%1]:%2").arg(title, prompt);
-        });
-        pultino::setEndHandler([this] { calls_ << QStringLiteral("ende"); });
+        pultino::testing::recordCalls(calls_);
     }
 
     void cleanup()
     {
-        if (QWidget* dialog = pultino::infoDialog())
-            dialog->close();
-        pultino::setMessageHandler({});
-        pultino::setEndHandler({});
+        pultino::testing::stopRecording();
     }
 
     void jumpsFollowTheFixedStartState()

@@ -6,6 +6,7 @@
 #include "zeichora_window.h"
 
 #include <application.h>
+#include <call_recorder.h>
 #include <controls.h>
 #include <fonts.h>
 #include <info_dialog.h>
@@ -98,19 +99,12 @@ private Q_SLOTS:
 
     void init()
     {
-        calls_.clear();
-        pultino::setMessageHandler([this](const QString& prompt, const QString& title) {
-            calls_ << QStringLiteral("meldung[%1]:%2").arg(title, prompt);
-        });
-        pultino::setEndHandler([this] { calls_ << QStringLiteral("ende"); });
+        pultino::testing::recordCalls(calls_);
     }
 
     void cleanup()
     {
-        if (QWidget* dialog = pultino::infoDialog())
-            dialog->close();
-        pultino::setMessageHandler({});
-        pultino::setEndHandler({});
+        pultino::testing::stopRecording();
     }
 
     void layout_data()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <info_dialog.h>
+#include <services.h>
+
+#include <QStringList>
+#include <QWidget>
+
+namespace pultino::testing {
+
+// Window tests let message boxes and the end of the program leave a line each in a list instead of
+// waiting for a user or ending the test: "meldung[TITLE]:PROMPT" and "ende".
+inline void recordCalls(QStringList& calls)
+{
+    calls.clear();
+    setMessageHandler([&calls](const QString& prompt, const QString& title) {
+        calls << QStringLiteral("meldung[%1]:%2").arg(title, prompt);
+    });
+    setEndHandler([&calls] { calls << QStringLiteral("ende"); });
+}
+
+// Puts the real message box and end back and closes an information dialog a test left open.
+inline void stopRecording()
+{
+    if (QWidget* dialog = infoDialog())
+        dialog->close();
+    setMessageHandler({});
+    setEndHandler({});
+}
+
+} // namespace pultino::testing
