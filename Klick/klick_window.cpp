@@ -10,34 +10,8 @@
 
 #include <QIcon>
 #include <QMenuBar>
-#include <QMouseEvent>
 
 namespace klick {
-
-namespace {
-
-// The client area: a left press and release on the free background is a Click of the window.
-class Hintergrund : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool wasPressed = pressed_;
-        pressed_ = false;
-        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-            && onClick)
-            onClick();
-    }
-
-private:
-    bool pressed_ = false;
-};
-
-} // namespace
 
 KlickFenster::KlickFenster(QWidget* parent)
     : QMainWindow(parent)
@@ -54,15 +28,16 @@ KlickFenster::KlickFenster(QWidget* parent)
     info->setObjectName(QStringLiteral("mnuInfo"));
     connect(info, &QAction::triggered, this, [] { pultino::showInfoDialog(); });
 
-    auto* flaeche = new Hintergrund(this);
+    // The client area: a Click on its free background is a miss.
+    auto* flaeche = new pultino::ClickLabel(this);
     flaeche->setObjectName(QStringLiteral("Flaeche"));
-    flaeche->onClick = [this] {
+    flaeche->setAccessibleName(QStringLiteral("Übungsfläche"));
+    connect(flaeche, &pultino::ClickLabel::clicked, this, [this] {
         uebung_.Form_Click();
         zeigeZustand();
-    };
+    });
     flaeche_ = flaeche;
     setCentralWidget(flaeche_);
-    flaeche_->setAutoFillBackground(true);
 
     klick_ = new pultino::CommandButton(QString(), flaeche_);
     klick_->setObjectName(QStringLiteral("Klick"));

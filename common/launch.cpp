@@ -47,7 +47,7 @@ QString locateSibling(const QString& programName, const QString& ownFolder, cons
 
 QString locateSibling(const QString& programName)
 {
-    // applicationDirPath() resolves the link a command on the path may be.
+    // The canonical path resolves the link a command on the path may be.
     const QString ownFolder = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
     return locateSibling(programName, ownFolder, qEnvironmentVariable("PATH"));
 }
