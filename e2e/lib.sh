@@ -7,13 +7,23 @@ E2E_PIDS=()
 
 e2e_fail() {
   echo "FAIL: $*" >&2
+  # What the programs printed, for finding out why.
+  local log
+  for log in "${E2E_TMP:-/nonexistent}"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+  done
   exit 1
 }
 
 e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+  # Wait for the X server to be gone: a dying server removes its socket on the way out, and would take
+  # the socket of the next test's server with it if that one has already taken the same display.
+  if [ -n "${E2E_XVFB_PID:-}" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
   [ -n "${E2E_TMP:-}" ] && rm -rf "$E2E_TMP"
   return 0
 }
@@ -23,7 +33,9 @@ e2e_cleanup() {
 e2e_start_x() {
   E2E_TMP=$(mktemp -d)
   trap e2e_cleanup EXIT
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  # -noreset: a server that resets when its last client (the readiness check) leaves refuses the next
+  # client for a moment.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   local i n
   for i in $(seq 1 400); do
