@@ -1,9 +1,13 @@
 #include "application.h"
 
 #include "fonts.h"
+#include "info_dialog.h"
 #include "runtime_error.h"
 #include "services.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -130,15 +134,28 @@ int runProgram(int argc, char** argv, const QString& programName, const QString&
     return status;
 }
 
-void centreOnScreen(QWidget* window)
+QPoint centredPosition(const QWidget* window)
 {
     const QScreen* screen = window->screen();
     if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
+        return window->pos();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(available.center());
-    window->move(frame.topLeft());
+    frame.moveCenter(screen->availableGeometry().center());
+    // pos() and frameGeometry() differ by the window manager's frame.
+    return frame.topLeft() + (window->pos() - window->frameGeometry().topLeft());
+}
+
+void centreOnScreen(QWidget* window)
+{
+    window->move(centredPosition(window));
+}
+
+QAction* addInfoMenu(QMainWindow* window)
+{
+    QAction* info = window->menuBar()->addAction(QStringLiteral("&Info"));
+    info->setObjectName(QStringLiteral("infoMenu"));
+    QObject::connect(info, &QAction::triggered, window, [] { showInfoDialog(); });
+    return info;
 }
 
 } // namespace pultino

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
 
+class QAction;
+class QMainWindow;
 class QWidget;
 
 namespace pultino {
@@ -31,7 +34,14 @@ void setUpLook(QApplication& app);
 int runProgram(int argc, char** argv, const QString& programName, const QString& applicationTitle,
                const std::function<std::unique_ptr<QWidget>()>& makeMainWindow);
 
+// Where a window must be moved (QWidget::move) so that its frame sits in the centre of its screen;
+// its present place when it has no screen.
+QPoint centredPosition(const QWidget* window);
+
 // Puts a window's frame in the centre of the screen it is on.
 void centreOnScreen(QWidget* window);
+
+// The "Info" entry of a main window's menu bar: it opens the information dialog.
+QAction* addInfoMenu(QMainWindow* window);
 
 } // namespace pultino
