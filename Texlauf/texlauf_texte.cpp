@@ -8,12 +8,11 @@ namespace texlauf {
 
 QString anleitung()
 {
-    return QStringLiteral(
-        "Dieses Programm hilft Ihnen, Ihre Fähigkeiten im Maschine schreiben zu testen bzw. "
-        "zu verbessern. Der angezeigte Text muss ohne Abweichungen eingegeben werden. Bei "
-        "Fehlern wird der Text rot! Achten Sie dabei vor allem darauf, dass Sie ohne "
-        "Enter-Taste arbeiten und die Leertasten immer richtig setzen! Drücken Sie auf "
-        "\"Start\"!");
+    return QStringLiteral("Dieses Programm hilft Ihnen, Ihre Fähigkeiten im Maschine schreiben zu testen bzw. "
+                          "zu verbessern. Der angezeigte Text muss ohne Abweichungen eingegeben werden. Bei "
+                          "Fehlern wird der Text rot! Achten Sie dabei vor allem darauf, dass Sie ohne "
+                          "Enter-Taste arbeiten und die Leertasten immer richtig setzen! Drücken Sie auf "
+                          "\"Start\"!");
 }
 
 QStringList vorgabeTexte()
@@ -36,26 +35,26 @@ QStringList vorgabeTexte()
                        "man sie länger gedrückt, wiederholt der PC das Zeichen, bis man die Taste loslässt."),
         // 3: second level and the Shift keys
         QStringLiteral("Auf der zweiten Ebene liegen die Großbuchstaben A bis Z und Zeichen wie das "
-                       "Paragrafenzeichen (§), das Prozentzeichen (%) und das Dollarzeichen ($). Dazu hält "
-                       "man eine Umschalttaste fest und tippt die Zeichentaste an. Liegt die Taste rechts, "
-                       "nimmt man die linke Umschalttaste, sonst die rechte. So teilen sich beide Hände die "
+                       "Paragraphenzeichen (§), das Prozentzeichen (%) und das Dollarzeichen ($). Dazu hält "
+                       "man eine Umschalttaste fest und tippt die Zeichentaste an. Liegt die Taste links, "
+                       "nimmt man die rechte Umschalttaste, sonst die linke. So teilen sich beide Hände die "
                        "Arbeit."),
         // 4: Caps Lock
-        QStringLiteral("Wer mehrere Großbuchstaben nacheinander schreiben will, benutzt die Feststelltaste "
-                       "(Caps Lock). Ist [Feststelltaste] eingerastet, schreibt man nur noch groß, ohne "
-                       "dauernd eine Umschalttaste gedrückt zu halten. Mit einer der beiden Umschalttasten "
-                       "löst man die Feststellung ganz leicht wieder. Probieren Sie es gleich aus!"),
+        QStringLiteral("Wer mehrere Großbuchstaben hintereinander schreiben will, benutzt die Feststelltaste "
+                       "(Caps Lock). Ist die [Feststelltaste] eingerastet, schreibt man nur noch groß, ohne "
+                       "dauernd eine Umschalttaste gedrückt zu halten. Ein kurzer Druck auf eine der beiden "
+                       "Umschalttasten löst sie wieder. Probieren Sie es gleich einmal aus!"),
         // 5: trouble with Caps Lock
-        QStringLiteral("Die Feststelltaste wird leicht versehentlich gedrückt. Wer danach hallo tippen "
-                       "will, erhält HALLO. Ob sie eingeschaltet ist, zeigt eine kleine Lampe auf der "
-                       "Tastatur an. Falsch ist es, zum Beenden noch einmal auf [Feststelltaste] zu "
-                       "drücken, denn je nach Einstellung bleibt sie dann eingeschaltet. Sicherer beendet "
-                       "man sie mit einer Umschalttaste."),
+        QStringLiteral("Die Feststelltaste drückt man oft versehentlich. Wer danach hallo tippen will, erhält "
+                       "HALLO. Ob sie eingeschaltet ist, zeigt eine kleine Lampe auf der Tastatur an. Falsch "
+                       "ist es, zum Ausschalten nochmals auf [Feststelltaste] zu drücken, denn je nach "
+                       "Einstellung bleibt sie dann eingeschaltet. Sicherer schaltet man sie mit einer "
+                       "Umschalttaste aus."),
         // 6: third level, AltGr and the at sign
-        QStringLiteral("Die deutsche Tastatur besitzt sogar noch eine dritte Ebene. Ihre Zeichen stehen "
-                       "rechts unten auf den Tasten und werden mit der Taste [AltGr] (Alt Graph) direkt "
-                       "rechts neben der Leertaste erreicht. Besonders wichtig ist heute das At-Zeichen, "
-                       "das jede E-Mail-Adresse benötigt, etwa name@beispiel.de. Dazu drückt man AltGr und "
+        QStringLiteral("Die deutsche Tastatur kennt sogar noch eine dritte Ebene. Ihre Zeichen stehen rechts "
+                       "unten auf den Tasten und werden mit der Taste [Alt Gr] (Alt Graph) direkt rechts neben "
+                       "der Leertaste erreicht. Besonders wichtig ist heute das At-Zeichen, das jede "
+                       "E-Mail-Adresse benötigt, etwa name@beispiel.de. Dazu drückt man Alt Gr und "
                        "gleichzeitig die Taste Q."),
         // 7: Ctrl, Alt and menus
         QStringLiteral("Die Tasten [Strg] (Steuerung) und [Alt] liegen unten links neben der Leertaste. Sie "
@@ -80,10 +79,9 @@ QStringList vorgabeTexte()
                        "die Hilfe (englisch Help) des Programms auf. Bei Fragen lohnt ein Versuch."),
         // 11: Tab
         QStringLiteral("Mit der Tabulatortaste springt man in der Textverarbeitung zum nächsten Tabstopp. "
-                       "Damit rückt man Zeilen ein oder ordnet Angaben in Spalten an, was mit Leerzeichen "
-                       "kaum möglich ist. In Formularen gelangt man mit ihr ins nächste Eingabefeld. Mit "
-                       "der Umschalttaste geht's zurück. So füllt man ein Formular aus, ohne zur Maus zu "
-                       "greifen."),
+                       "Damit rückt man Zeilen ein oder ordnet Angaben in Spalten an, was mit Leerzeichen kaum "
+                       "möglich ist. In Formularen gelangt man mit ihr ins nächste Feld, zusammen mit der "
+                       "Umschalttaste zurück. So geht's im Nu durch ein Formular, ohne zur Maus zu greifen."),
         // 12: Backspace and Del
         QStringLiteral("Zum Löschen gibt es zwei Tasten: die Rücktaste (Backspace) über der Eingabetaste "
                        "und die Taste [Entf] (Entfernen). Der Unterschied ist wesentlich: Die Rücktaste "
@@ -93,9 +91,9 @@ QStringList vorgabeTexte()
         // 13: Insert and overwrite
         QStringLiteral("Die Taste [Einfg] (Einfügen) schaltet zwischen Einfügen und Überschreiben um. Meist "
                        "werden neue Zeichen eingefügt: Der Text rechts vom Cursor rückt weiter. Beim "
-                       "Überschreiben ersetzt jedes neue Zeichen das alte. Wer aus Versehen [Einfg] "
-                       "angetippt hat, bemerkt den Fehler oft erst spät. Wer das weiß, drückt die Taste "
-                       "noch einmal."),
+                       "Überschreiben ersetzt jedes neue Zeichen das alte. Wer aus Versehen an [Einfg] "
+                       "gestoßen ist, bemerkt das oft erst spät. Ein zweiter Druck auf die Taste schaltet "
+                       "zurück."),
         // 14: Page Up and Page Down
         QStringLiteral("Mit den Tasten Bild auf und Bild ab bewegt man sich in einem langen Text um jeweils "
                        "eine Bildschirmseite nach oben oder nach unten. Das Gleiche erreicht man mit der "
@@ -113,16 +111,15 @@ QStringList vorgabeTexte()
                        "auf, ohne dass dabei etwas gelöscht wird. Mit gedrückter Umschalttaste erweitert "
                        "jede Pfeiltaste hingegen die Markierung um ein Zeichen oder eine Zeile."),
         // 17: cursor keys with Ctrl, mouse and keyboard
-        QStringLiteral("Gemeinsam mit [Strg] springt der Cursor mit den Pfeiltasten um ganze Wörter nach "
-                       "links und rechts sowie absatzweise nach oben und unten. Wer Maus und Tastatur "
-                       "geschickt verknüpft, arbeitet am schnellsten. So klickt man mit der Maus an den "
-                       "Anfang eines Absatzes und markiert ihn mit Umschalttaste, Strg und Pfeil nach unten."),
+        QStringLiteral("Mit [Strg] und den Pfeiltasten springt der Cursor um ganze Wörter nach links und "
+                       "rechts sowie absatzweise nach oben und unten. Wer Maus und Tastatur geschickt "
+                       "verknüpft, arbeitet am schnellsten. So klickt man etwa mit der Maus an den Anfang "
+                       "eines Absatzes und markiert ihn dann mit Umschalttaste, Strg und Pfeil nach unten."),
         // 18: numeric keypad
         QStringLiteral("Rechts auf der Tastatur liegt der Ziffernblock. Seine Tasten sind wie bei einem "
-                       "Taschenrechner angeordnet, und mit ihm können geübte Schreiber viele Zahlen blind "
-                       "und sehr schnell eintippen. Die Ziffern gelten jedoch nur, wenn die Kontrollleuchte "
-                       "Num leuchtet. Ist sie aus, schaltet man sie mit der Taste Num ein, die über der 7 "
-                       "liegt."),
+                       "Taschenrechner angeordnet, und mit ihm können geübte Schreiber viele Zahlen blind und "
+                       "schnell eintippen. Die Ziffern funktionieren aber nur, wenn die Kontrollleuchte Num "
+                       "leuchtet. Ist sie aus, schaltet man sie mit der Taste Num ein, die über der 7 liegt."),
         // 19: keypad without Num
         QStringLiteral("Ist die Num-Leuchte aus, hat der Ziffernblock seine zweite Belegung. Die 2, 4, 6 "
                        "und 8 wirken dann als Pfeiltasten, die 7 und die 1 als Pos1 und Ende, mit der 9 und "
@@ -138,4 +135,4 @@ QStringList vorgabeTexte()
     };
 }
 
-}
+} // namespace texlauf

@@ -28,7 +28,8 @@ QStringList ZeichoraAblauf::vorgabe()
         QStringLiteral("z. B."),
         QStringLiteral("1,25 + 2,48 = 3,73"),
         QStringLiteral("2586,14 : 2 = 1293,07"),
-        // Example addresses only: beispiel.de stands for no one's real mailbox or site here.
+        // Example addresses only, standing for no one's real mailbox or site. The web address is short
+        // enough to stay wholly visible in the input box at its large font.
         QStringLiteral("info@beispiel.de"),
         QStringLiteral("67,89 €"),
         QStringLiteral("USA, UNO, WHO"),
@@ -38,7 +39,7 @@ QStringList ZeichoraAblauf::vorgabe()
         QStringLiteral("§ 5, 20 %, 8 $"),
         QStringLiteral("Schmeckt es? Iss!"),
         QStringLiteral("5 €/Monat"),
-        QStringLiteral("www.beispiel.de/home.htm"),
+        QStringLiteral("www.firma.de/home.htm"),
         QStringLiteral("c:\\texte\\brief.txt"),
         QStringLiteral("auf's Ganze"),
         QStringLiteral("René, Dekolleté"),

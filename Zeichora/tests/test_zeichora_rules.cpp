@@ -61,9 +61,9 @@ private Q_SLOTS:
         // Item 17: a host of three labels ending in ".de", directly followed by "/home.htm".
         QVERIFY(
             QRegularExpression(QStringLiteral("^[a-z0-9-]+\\.[a-z0-9-]+\\.de/home\\.htm$")).match(v.at(17)).hasMatch());
-        // Only reserved example names, never anyone's real address.
+        // Names a learner recognises as examples, not someone's address.
         QVERIFY(v.at(8).endsWith(QStringLiteral("@beispiel.de")));
-        QVERIFY(v.at(17).contains(QStringLiteral(".beispiel.de/")));
+        QVERIFY(v.at(17).startsWith(QStringLiteral("www.firma.de/")));
     }
 
     void hintFollowsTheItemAndLabel2ShowsFromStart()
