@@ -105,7 +105,7 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
     setCentralWidget(flaeche_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    obereKante_ = linie(flaeche_, QStringLiteral("obereKante"), 0, 0, 9480, 1);
+    obereKante_ = linie(flaeche_, QStringLiteral("obereKante"), 0, 0, kFlaecheBreite, 1);
     // Between the tiles' scatter area and the slot row.
     trennlinie_ = linie(flaeche_, QStringLiteral("trennlinie"), 240, 4200, 9000, 2);
     trennlinie_->hide();
