@@ -290,23 +290,43 @@ void TestZiehenWindow::infoMenue()
 
 void TestZiehenWindow::losgelassenAmRandBleibtErreichbar_data()
 {
-    // Where the pointer lets go, relative to the playing area's corners (632 x 434 pixels).
+    // Where the pointer lets go, relative to the playing area's corners (632 x 434 pixels); tiles are
+    // 41 pixels at level 1 and 21 at level 7.
+    QTest::addColumn<int>("level");
     QTest::addColumn<QPoint>("loslassen");
-    QTest::newRow("weit links") << QPoint(-300, 150);
-    QTest::newRow("über die Ecke links oben") << QPoint(-200, -200);
-    QTest::newRow("über die Ecke rechts unten") << QPoint(632 + 200, 434 + 200);
-    QTest::newRow("knapp unter dem unteren Rand") << QPoint(300, 434 + 25);
+    const std::pair<const char*, QPoint> orte[] = {
+        {"weit links", QPoint(-300, 150)},
+        {"über die Ecke links oben", QPoint(-200, -200)},
+        {"über die Ecke rechts unten", QPoint(632 + 200, 434 + 200)},
+        {"knapp unter dem unteren Rand", QPoint(300, 434 + 25)},
+    };
+    for (int level : {1, 7})
+        for (const auto& [name, ort] : orte)
+            QTest::addRow("Level %d, %s", level, name) << level << ort;
 }
 
 void TestZiehenWindow::losgelassenAmRandBleibtErreichbar()
 {
+    QFETCH(int, level);
     QFETCH(QPoint, loslassen);
 
+    // One word a level, one round each; the words of the levels before are laid first.
     Einstellungen e;
+    e.worte_je_level = 1;
     e.runden_je_level = 1;
-    e.level_anzahl = 1;
-    Fenster f(einzeln(e), einWort(QStringLiteral("FENSTER")));
+    e.level_anzahl = std::int16_t(level);
+    WortTabelle t(level, 1);
+    for (int l = 1; l <= level; ++l)
+        t.ablegen(l, 1, QStringLiteral("ABCDEFGHIJKLM").left(l + 6), l);
+    Fenster f(e, std::move(t));
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    while (f.form->uebung().level() < level) {
+        const int laenge = f.form->uebung().wortlaenge();
+        for (int i = 1; i <= laenge; ++i)
+            ablegen(f.kachel(i), f.ziel(i));
+    }
+    const int n = level + 6;
+    QCOMPARE(f.form->uebung().wortlaenge(), n);
     QLabel* k = f.kachel(4);
     ziehenMitMaus(f, k->geometry().center(), loslassen);
 
@@ -323,9 +343,11 @@ void TestZiehenWindow::losgelassenAmRandBleibtErreichbar()
     ziehenMitMaus(f, sichtbar.center(), f.ziel(4)->geometry().center());
     QVERIFY(!k->isEnabled());
     QCOMPARE(k->geometry(), f.ziel(4)->geometry());
-    for (int i : {1, 2, 3, 5, 6, 7})
-        ziehenMitMaus(f, f.kachel(i)->geometry().center(), f.ziel(i)->geometry().center());
-    QCOMPARE(calls_, (QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!"), QStringLiteral("ende")}));
+    for (int i = 1; i <= n; ++i)
+        if (i != 4)
+            ziehenMitMaus(f, f.kachel(i)->geometry().center(), f.ziel(i)->geometry().center());
+    QCOMPARE(calls_.mid(level - 1),
+             (QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!"), QStringLiteral("ende")}));
 }
 
 void TestZiehenWindow::falscheKachelUnterRichtigerBleibtErreichbar()
