@@ -21,6 +21,7 @@ start_ziehen() {
   local dir=$E2E_TMP/ziehen$1
   mkdir -p "$dir"
   cp "$E2E_BIN/Ziehen" "$dir/"
+  # shellcheck disable=SC2059 # the word is written as printf escapes
   printf "1\r\n100\r\n1\r\n1\r\n$2\r\n#\r\n" >"$dir/Woerter.dat"
   e2e_start "$dir/Ziehen" "$dir"
   pid=$E2E_LAST_PID
@@ -106,7 +107,7 @@ mapfile -t slots < <(areas start "$slot_colour")
 [ "${#slots[@]}" -eq 7 ] || e2e_fail "found ${#slots[@]} slots, not 7"
 # Level 1: the first slot's left edge at 2287 twips (152 px), 320 px down the client area.
 read -r sx sy <<<"${slots[0]}"
-[ "$sx" -eq $((152 + 20)) ] && [ "$sy" -eq $((menu + 320 + 20)) ] || e2e_fail "first slot centred at $sx,$sy"
+{ [ "$sx" -eq $((152 + 20)) ] && [ "$sy" -eq $((menu + 320 + 20)) ]; } || e2e_fail "first slot centred at $sx,$sy"
 for t in "${tiles[@]}"; do
   read -r tx ty <<<"$t"
   [ "$ty" -lt $((menu + 280)) ] || e2e_fail "a tile lies below the separator line: $t"
@@ -121,7 +122,7 @@ read -r tx ty <<<"${tiles[1]}"
 drag_screen $((X + tx)) $((Y + ty)) $((X + WIDTH + 100)) $((Y + HEIGHT + 100))
 at_edges() {
   local x y w h
-  left= corner=
+  left='' corner=
   while read -r x y w h; do
     [ "$x" -lt 20 ] && [ "$w" -ge 19 ] && [ "$h" -ge 39 ] && left="$x $y"
     [ "$x" -gt $((632 - 20)) ] && [ "$y" -gt $((menu + 434 - 20)) ] && [ "$w" -ge 19 ] && [ "$h" -ge 19 ] &&
@@ -175,14 +176,14 @@ start_ziehen 2 '\xC4\xC4\xC4\xC4\xC4\xC4-'
 shot start2
 mapfile -t tiles < <(areas start2 "$tile_colour")
 mapfile -t slots < <(areas start2 "$slot_colour")
-[ "${#tiles[@]}" -eq 7 ] && [ "${#slots[@]}" -eq 7 ] || e2e_fail "found ${#tiles[@]} tiles and ${#slots[@]} slots"
-strich= ae=()
+{ [ "${#tiles[@]}" -eq 7 ] && [ "${#slots[@]}" -eq 7 ]; } || e2e_fail "found ${#tiles[@]} tiles and ${#slots[@]} slots"
+strich='' ae=()
 for t in "${tiles[@]}"; do
   read -r tx ty <<<"$t"
   n=$(count start2 white "$tx" "$ty")
   if [ "$n" -lt 60 ]; then strich=$t; else ae+=("$t"); fi
 done
-[ -n "$strich" ] && [ "${#ae[@]}" -eq 6 ] || e2e_fail "cannot tell the \"-\" tile from the \"Ä\" tiles"
+{ [ -n "$strich" ] && [ "${#ae[@]}" -eq 6 ]; } || e2e_fail "cannot tell the \"-\" tile from the \"Ä\" tiles"
 
 # The "-" let go on the first slot (an "Ä"'s) stays there, loose: its white line shows.
 read -r sx sy <<<"${slots[0]}"
