@@ -1,4 +1,5 @@
 #include "application.h"
+#include "aussenwelt.h"
 #include "services.h"
 #include "woerter.h"
 #include "ziehen_window.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
                 pultino::messageBox(ziehen::ladefehlerMeldung(pfad, daten.fehler.front()));
                 pultino::endProgramNow(1);
             }
-            return std::make_unique<ziehen::Form1>(daten.einstellungen, std::move(daten.woerter),
-                                                   ziehen::plattformZufall());
+            return std::make_unique<ziehen::ZiehenFenster>(daten.einstellungen, std::move(daten.woerter),
+                                                           pultino::plattformAussenwelt());
         });
 }

@@ -1,7 +1,5 @@
 #include "ziehen_rules.h"
 
-#include "random.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -19,11 +17,6 @@ int zielLeft(int n, int seite, int i)
 {
     // Whole-number division that drops the remainder, as the row was laid out.
     return (9600 - n * seite - (n - 1) * kZielAbstand) / 2 + (i - 1) * (seite + kZielAbstand);
-}
-
-Zufallsquelle plattformZufall()
-{
-    return {[] { return pultino::randomGenerator().next(); }, [] { pultino::randomGenerator().reseedFromClock(); }};
 }
 
 int wortnummerFuer(int worteJeLevel, double r)
@@ -52,6 +45,12 @@ std::vector<Platz> streuen(int n, const std::function<double()>& zahl)
     return plaetze;
 }
 
+Platz imSpielfeld(Platz platz, float seite)
+{
+    const float halb = seite / 2;
+    return {std::clamp(platz.left, -halb, kFlaecheBreite - halb), std::clamp(platz.top, -halb, kFlaecheHoehe - halb)};
+}
+
 int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, const QStringList& buchstaben,
                   const std::array<bool, kFelder>& belegt, int n, int fangweite)
 {
@@ -67,7 +66,7 @@ int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, co
     return 0;
 }
 
-ZiehenUebung::ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woerter, Aussenwelt welt)
+ZiehenUebung::ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woerter, pultino::Aussenwelt welt)
     : einstellungen_(einstellungen)
     , woerter_(std::move(woerter))
     , welt_(std::move(welt))
@@ -85,18 +84,18 @@ ZiehenUebung::ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woert
         stapel_.push_back({Ebene::Kachel, i});
 }
 
-void ZiehenUebung::woerter_laden()
+void ZiehenUebung::laden()
 {
-    line1Sichtbar_ = true;
+    trennlinieSichtbar_ = true;
     level_ = 1;
     runde_ = 1;
-    zufall();
+    neuesWort();
 }
 
-void ZiehenUebung::zufall()
+void ZiehenUebung::neuesWort()
 {
-    welt_.zufall.neuSaeen();
-    wortnummer_ = wortnummerFuer(einstellungen_.worte_je_level, welt_.zufall.zahl());
+    welt_.zufallNeuSaeen();
+    wortnummer_ = wortnummerFuer(einstellungen_.worte_je_level, welt_.zufall());
     wort_ = woerter_.wort(level_, wortnummer_);
     buchstaben_ = zeichenVon(wort_);
     // Loading refuses longer words; the bound only keeps the arrays safe.
@@ -124,68 +123,86 @@ void ZiehenUebung::zufall()
         kachel_(i).enabled = true;
         ziel_(i).sichtbar = false;
     }
-    pos_start();
+    kachelnStreuen();
     belegt_.fill(false);
 }
 
-void ZiehenUebung::pos_start()
+void ZiehenUebung::kachelnStreuen()
 {
-    welt_.zufall.neuSaeen();
-    const std::vector<Platz> plaetze = streuen(wortlaenge_, welt_.zufall.zahl);
+    welt_.zufallNeuSaeen();
+    const std::vector<Platz> plaetze = streuen(wortlaenge_, welt_.zufall);
     for (int i = 1; i <= wortlaenge_; ++i) {
         kachel_(i).left = plaetze[std::size_t(i - 1)].left;
         kachel_(i).top = plaetze[std::size_t(i - 1)].top;
     }
 }
 
-void ZiehenUebung::lbl_start_MouseMove(int index, int button, float x, float y)
+bool ZiehenUebung::nimmtMaus(int index) const
 {
     // Hidden and disabled tiles raise no mouse events.
-    if (beendet_ || index < 1 || index > kFelder || !kachel(index).sichtbar || !kachel(index).enabled)
+    return !beendet_ && index >= 1 && index <= kFelder && kachel(index).sichtbar && kachel(index).enabled;
+}
+
+void ZiehenUebung::kachelBewegt(int index, int tasten, float x, float y)
+{
+    if (!nimmtMaus(index))
         return;
     Feld& k = kachel_(index);
     nachVorn({Ebene::Kachel, index});
-    if (button == kLinks) {
+    if (tasten == kLinks) {
         // The centre of the tile jumps to the pointer.
         k.left = (k.left + x) - k.seite / 2;
         k.top = (k.top + y) - k.seite / 2;
     }
     const int i = passendesZiel(k, ziele_, buchstaben_, belegt_, wortlaenge_, einstellungen_.fangweite);
-    if (button != 0 || i == 0)
+    if (tasten != 0 || i == 0)
         return;
     belegt_[std::size_t(i - 1)] = true;
     k.left = ziel(i).left;
     k.top = ziel(i).top;
     k.enabled = false;
-    auswertung();
+    // A placed tile takes no more mouse events, and the window hands them to what lies beneath it
+    // rather than to a loose tile it covers: it goes under every loose tile, so none is buried.
+    unterLoseKacheln({Ebene::Kachel, index});
+    wortAuswerten();
 }
 
-void ZiehenUebung::auswertung()
+void ZiehenUebung::kachelLosgelassen(int index)
+{
+    if (!nimmtMaus(index))
+        return;
+    Feld& k = kachel_(index);
+    const Platz platz = imSpielfeld({k.left, k.top}, k.seite);
+    k.left = platz.left;
+    k.top = platz.top;
+}
+
+void ZiehenUebung::wortAuswerten()
 {
     for (int i = 1; i <= wortlaenge_; ++i)
         if (!belegt(i))
             return;
     if (runde_ != einstellungen_.runden_je_level) {
         ++runde_;
-        zufall();
+        neuesWort();
         return;
     }
     runde_ = 1;
     ++level_;
     if (level_ > einstellungen_.level_anzahl) {
-        welt_.meldung(schlussMeldung());
+        welt_.meldung(schlussMeldung(), QString());
         for (int i = 1; i <= wortlaenge_; ++i) {
             kachel_(i).sichtbar = false;
             ziel_(i).sichtbar = false;
         }
-        line1Sichtbar_ = false;
+        trennlinieSichtbar_ = false;
         wort_.clear();
         beendet_ = true;
-        welt_.ende();
+        welt_.beenden();
         return;
     }
-    welt_.meldung(levelMeldung());
-    zufall();
+    welt_.meldung(levelMeldung(), QString());
+    neuesWort();
 }
 
 QString ZiehenUebung::levelMeldung()
@@ -208,6 +225,15 @@ void ZiehenUebung::nachHinten(Ebene ebene)
 {
     std::erase(stapel_, ebene);
     stapel_.insert(stapel_.begin(), ebene);
+}
+
+void ZiehenUebung::unterLoseKacheln(Ebene ebene)
+{
+    std::erase(stapel_, ebene);
+    // Slots always lie beneath every tile: the tile goes right above the topmost slot.
+    const auto letztesZiel =
+        std::find_if(stapel_.rbegin(), stapel_.rend(), [](const Ebene& e) { return e.art == Ebene::Ziel; });
+    stapel_.insert(letztesZiel.base(), ebene);
 }
 
 } // namespace ziehen

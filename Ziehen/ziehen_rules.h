@@ -3,6 +3,7 @@
 // The rules of the drag exercise, without a window: which word comes, where tiles and slots lie, when a
 // tile snaps into its slot, and how words and levels follow each other. Positions are in twips.
 
+#include "aussenwelt.h"
 #include "woerter.h"
 
 #include <QString>
@@ -17,6 +18,9 @@ namespace ziehen {
 inline constexpr int kFelder = 13;       // tiles and slots on the window
 inline constexpr int kZielTop = 4800;    // the slot row
 inline constexpr int kZielAbstand = 120; // gap between neighbouring slots
+// The playing area: the window's client area below the menu bar.
+inline constexpr float kFlaecheBreite = 9480;
+inline constexpr float kFlaecheHoehe = 6510;
 
 // Mouse buttons as a bit set.
 enum Taste : int { kLinks = 1, kRechts = 2, kMitte = 4 };
@@ -31,14 +35,6 @@ std::optional<LevelGeometrie> levelGeometrie(int level);
 // Left of slot i (1..n) in a centred row of n slots of the given side.
 int zielLeft(int n, int seite, int i);
 
-// The random source: a number 0 <= r < 1, and re-seeding from the clock.
-struct Zufallsquelle {
-    std::function<double()> zahl;
-    std::function<void()> neuSaeen;
-};
-// The program's generator, re-seeded from the clock when asked.
-Zufallsquelle plattformZufall();
-
 // The entry drawn for r: 1 to worteJeLevel, every entry equally likely.
 int wortnummerFuer(int worteJeLevel, double r);
 
@@ -50,6 +46,10 @@ struct Platz {
     float top;
 };
 std::vector<Platz> streuen(int n, const std::function<double()>& zahl);
+
+// Where a tile of the given side that was let go at `platz` comes to rest: moved only as far as needed to
+// keep at least half of it inside the playing area on each axis, so that it can always be taken again.
+Platz imSpielfeld(Platz platz, float seite);
 
 // A tile or a slot as the rules see it.
 struct Feld {
@@ -74,28 +74,25 @@ struct Ebene {
     bool operator==(const Ebene&) const = default;
 };
 
-// What the exercise asks of the world around it.
-struct Aussenwelt {
-    std::function<void(const QString&)> meldung; // modal: returns when the user has acknowledged it
-    std::function<void()> ende;                  // ends the program
-    Zufallsquelle zufall;
-};
-
-// The drag exercise: the current word, its tiles and slots, and the level and round counters.
+// The drag exercise: the current word, its tiles and slots, and the level and round counters. From the
+// world outside it takes the message box, the end of the program and the random generator.
 class ZiehenUebung {
 public:
-    ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woerter, Aussenwelt welt);
+    ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woerter, pultino::Aussenwelt welt);
 
     // The end of loading: the separator line shows, level and round start at 1, the first word comes.
-    void woerter_laden();
+    void laden();
     // Puts up a new word of the current level.
-    void zufall();
+    void neuesWort();
     // Scatters the tiles of the current word.
-    void pos_start();
+    void kachelnStreuen();
     // The pointer moved over tile index (1..13) with the buttons held (bit set) at x, y twips inside it.
-    void lbl_start_MouseMove(int index, int button, float x, float y);
+    void kachelBewegt(int index, int tasten, float x, float y);
+    // A mouse button was let go over tile index: a tile dragged out of the playing area comes back far
+    // enough to be taken again. It snaps only at the next movement, as before.
+    void kachelLosgelassen(int index);
     // After each placement: the next word, the next level or the end.
-    void auswertung();
+    void wortAuswerten();
 
     const Einstellungen& einstellungen() const { return einstellungen_; }
     const WortTabelle& woerter() const { return woerter_; }
@@ -107,7 +104,7 @@ public:
     int wortnummer() const { return wortnummer_; }
     int level() const { return level_; }
     int runde() const { return runde_; }
-    bool line1Sichtbar() const { return line1Sichtbar_; }
+    bool trennlinieSichtbar() const { return trennlinieSichtbar_; }
     bool beendet() const { return beendet_; }
     // Tiles and slots from the back to the front.
     const std::vector<Ebene>& stapel() const { return stapel_; }
@@ -119,12 +116,14 @@ public:
 private:
     Feld& kachel_(int i) { return kacheln_[std::size_t(i - 1)]; }
     Feld& ziel_(int i) { return ziele_[std::size_t(i - 1)]; }
+    bool nimmtMaus(int index) const;
     void nachVorn(Ebene ebene);
     void nachHinten(Ebene ebene);
+    void unterLoseKacheln(Ebene ebene);
 
     Einstellungen einstellungen_;
     WortTabelle woerter_;
-    Aussenwelt welt_;
+    pultino::Aussenwelt welt_;
 
     std::array<Feld, kFelder> kacheln_;
     std::array<Feld, kFelder> ziele_;
@@ -136,7 +135,7 @@ private:
     int wortnummer_ = 0;
     int level_ = 1;
     int runde_ = 1;
-    bool line1Sichtbar_ = false;
+    bool trennlinieSichtbar_ = false;
     bool beendet_ = false;
 };
 

@@ -1,17 +1,14 @@
 #include "ziehen_window.h"
 
+#include "application.h"
 #include "controls.h"
-#include "info_dialog.h"
-#include "services.h"
+#include "icons.h"
 
 #include <QFrame>
 #include <QIcon>
-#include <icons.h>
 #include <QLayout>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 namespace ziehen {
@@ -70,61 +67,68 @@ void Kachel::mousePressEvent(QMouseEvent* event)
 
 void Kachel::mouseMoveEvent(QMouseEvent* event)
 {
-    int button = 0;
+    int tasten = 0;
     if (event->buttons() & Qt::LeftButton)
-        button |= kLinks;
+        tasten |= kLinks;
     if (event->buttons() & Qt::RightButton)
-        button |= kRechts;
+        tasten |= kRechts;
     if (event->buttons() & Qt::MiddleButton)
-        button |= kMitte;
+        tasten |= kMitte;
     event->accept();
     if (bewegt)
-        bewegt(index_, button, float(event->position().x() * pultino::kTwipsPerPixel),
+        bewegt(index_, tasten, float(event->position().x() * pultino::kTwipsPerPixel),
                float(event->position().y() * pultino::kTwipsPerPixel));
 }
 
-Form1::Form1(const Einstellungen& einstellungen, WortTabelle woerter, Zufallsquelle zufall, QWidget* parent)
+void Kachel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (losgelassen)
+        losgelassen(index_);
+}
+
+ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woerter, pultino::Aussenwelt welt,
+                             QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("ziehenFenster"));
     setWindowTitle(QStringLiteral("Maustraining"));
     setWindowIcon(pultino::pngIcon(QStringLiteral(":/ziehen/preferences-desktop-font-32.png")));
 
-    QAction* mnuInfo = menuBar()->addAction(QStringLiteral("&Info"));
-    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
-    connect(mnuInfo, &QAction::triggered, this, [] { pultino::showInfoDialog(); });
+    pultino::addInfoMenu(this);
 
     flaeche_ = new QWidget(this);
-    flaeche_->setObjectName(QStringLiteral("Form1_Flaeche"));
-    flaeche_->setFixedSize(pultino::pxSize(9480, 6510));
+    flaeche_->setObjectName(QStringLiteral("flaeche"));
+    flaeche_->setFixedSize(pultino::pxSize(kFlaecheBreite, kFlaecheHoehe));
     pultino::setBackColor(flaeche_, kHintergrund);
     setCentralWidget(flaeche_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    line2_ = linie(flaeche_, QStringLiteral("Line2"), 0, 0, 9480, 1);
-    line1_ = linie(flaeche_, QStringLiteral("Line1"), 240, 4200, 9000, 2);
-    line1_->hide();
+    obereKante_ = linie(flaeche_, QStringLiteral("obereKante"), 0, 0, kFlaecheBreite, 1);
+    // Between the tiles' scatter area and the slot row.
+    trennlinie_ = linie(flaeche_, QStringLiteral("trennlinie"), 240, 4200, 9000, 2);
+    trennlinie_->hide();
 
-    lbl_Wort_ = pultino::makeLabel(flaeche_, QStringLiteral("lbl_Wort"), QString(), 2760, 5760, 3975, 495,
-                                   {.font = pultino::layoutFont(QStringLiteral("Times New Roman"), 18, true),
-                                    .backColor = kHintergrund,
-                                    .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                    .wordWrap = false});
+    wortAnzeige_ = pultino::makeLabel(flaeche_, QStringLiteral("wort"), QString(), 2760, 5760, 3975, 495,
+                                      {.font = pultino::layoutFont(QStringLiteral("Times New Roman"), 18, true),
+                                       .backColor = kHintergrund,
+                                       .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                       .wordWrap = false});
 
     // Slots first, so the tiles lie above them.
     for (int i = 1; i <= kFelder; ++i) {
         auto* ziel = new FeldLabel(flaeche_);
-        ziel->setObjectName(QStringLiteral("lbl_ziel_%1").arg(i));
+        ziel->setObjectName(QStringLiteral("ziel%1").arg(i));
         ziel->setProperty("index", i);
         ziel->setAccessibleName(QStringLiteral("Feld %1").arg(i));
         pultino::applyLabelLook(ziel, {.backColor = kZielFarbe});
         ziel->hide();
-        lbl_ziel_[std::size_t(i - 1)] = ziel;
+        ziele_[std::size_t(i - 1)] = ziel;
     }
     for (int i = 1; i <= kFelder; ++i) {
         auto* kachel = new Kachel(flaeche_, i);
-        kachel->setObjectName(QStringLiteral("lbl_start_%1").arg(i));
+        kachel->setObjectName(QStringLiteral("kachel%1").arg(i));
         kachel->setProperty("index", i);
         pultino::applyLabelLook(kachel, {.font = kachelSchrift(24),
                                          .backColor = kKachelFarbe,
@@ -135,40 +139,45 @@ Form1::Form1(const Einstellungen& einstellungen, WortTabelle woerter, Zufallsque
         palette.setColor(QPalette::Disabled, QPalette::WindowText, pultino::layoutColor(kGesperrteSchrift));
         kachel->setPalette(palette);
         kachel->hide();
-        kachel->bewegt = [this](int index, int button, float x, float y) { lbl_start_MouseMove(index, button, x, y); };
-        lbl_start_[std::size_t(i - 1)] = kachel;
+        kachel->bewegt = [this](int index, int tasten, float x, float y) { kachelBewegt(index, tasten, x, y); };
+        kachel->losgelassen = [this](int index) { kachelLosgelassen(index); };
+        kacheln_[std::size_t(i - 1)] = kachel;
     }
 
-    Aussenwelt welt;
-    welt.zufall = std::move(zufall);
-    // The window shows what the rules set before the message appears over it.
-    welt.meldung = [this](const QString& text) {
+    // The window shows what the rules set before the message appears over it or the program ends.
+    welt.meldung = [this, meldung = std::move(welt.meldung)](const QString& text, const QString& titel) {
         zeigen();
-        pultino::messageBox(text);
+        meldung(text, titel);
     };
-    welt.ende = [this] {
+    welt.beenden = [this, beenden = std::move(welt.beenden)] {
         zeigen();
-        pultino::endProgram();
+        beenden();
     };
     uebung_ = std::make_unique<ZiehenUebung>(einstellungen, std::move(woerter), std::move(welt));
-    uebung_->woerter_laden();
+    uebung_->laden();
     zeigen();
 }
 
-Form1::~Form1() = default;
+ZiehenFenster::~ZiehenFenster() = default;
 
-void Form1::lbl_start_MouseMove(int index, int button, float x, float y)
+void ZiehenFenster::kachelBewegt(int index, int tasten, float x, float y)
 {
-    uebung_->lbl_start_MouseMove(index, button, x, y);
+    uebung_->kachelBewegt(index, tasten, x, y);
     zeigen();
 }
 
-void Form1::zeigen()
+void ZiehenFenster::kachelLosgelassen(int index)
+{
+    uebung_->kachelLosgelassen(index);
+    zeigen();
+}
+
+void ZiehenFenster::zeigen()
 {
     const ZiehenUebung& u = *uebung_;
     for (int i = 1; i <= kFelder; ++i) {
         const Feld& k = u.kachel(i);
-        Kachel* kachel = lbl_start_[std::size_t(i - 1)];
+        Kachel* kachel = kacheln_[std::size_t(i - 1)];
         kachel->setGeometry(pultino::pxRect(k.left, k.top, k.seite, k.seite));
         if (kachel->font().pixelSize() != kachelSchrift(k.schriftgrad).pixelSize())
             kachel->setFont(kachelSchrift(k.schriftgrad));
@@ -180,38 +189,27 @@ void Form1::zeigen()
         kachel->setVisible(k.sichtbar);
 
         const Feld& z = u.ziel(i);
-        FeldLabel* ziel = lbl_ziel_[std::size_t(i - 1)];
+        FeldLabel* ziel = ziele_[std::size_t(i - 1)];
         ziel->setGeometry(pultino::pxRect(z.left, z.top, z.seite, z.seite));
         ziel->setVisible(z.sichtbar);
     }
     for (const Ebene& ebene : u.stapel()) {
-        QWidget* w = ebene.art == Ebene::Kachel ? static_cast<QWidget*>(lbl_start_[std::size_t(ebene.index - 1)])
-                                                : lbl_ziel_[std::size_t(ebene.index - 1)];
+        QWidget* w = ebene.art == Ebene::Kachel ? static_cast<QWidget*>(kacheln_[std::size_t(ebene.index - 1)])
+                                                : ziele_[std::size_t(ebene.index - 1)];
         w->raise();
     }
-    if (pultino::caption(lbl_Wort_) != u.wort())
-        pultino::setCaption(lbl_Wort_, u.wort());
-    line1_->setVisible(u.line1Sichtbar());
+    if (pultino::caption(wortAnzeige_) != u.wort())
+        pultino::setCaption(wortAnzeige_, u.wort());
+    trennlinie_->setVisible(u.trennlinieSichtbar());
 }
 
-QPoint Form1::mittigePosition() const
-{
-    const QScreen* bildschirm = screen();
-    if (!bildschirm)
-        return pos();
-    QRect rahmen = frameGeometry();
-    rahmen.moveCenter(bildschirm->availableGeometry().center());
-    // pos() and frameGeometry() differ by the window manager's frame.
-    return rahmen.topLeft() + (pos() - frameGeometry().topLeft());
-}
-
-void Form1::showEvent(QShowEvent* event)
+void ZiehenFenster::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    move(mittigePosition());
+    pultino::centreOnScreen(this);
 }
 
-void Form1::moveEvent(QMoveEvent* event)
+void ZiehenFenster::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     // The window stays in the middle of the screen. A window manager that insists on another place
@@ -219,7 +217,7 @@ void Form1::moveEvent(QMoveEvent* event)
     if (!isVisible() || zurueckgeschoben_ >= 3)
         return;
     QTimer::singleShot(0, this, [this] {
-        const QPoint soll = mittigePosition();
+        const QPoint soll = pultino::centredPosition(this);
         if (pos() == soll) {
             zurueckgeschoben_ = 0;
             return;

@@ -23,17 +23,19 @@ protected:
 };
 
 // A letter tile. Every pointer movement over it (also without a button held) is passed on with the
-// buttons as a bit set and the position in twips inside the tile.
+// buttons as a bit set and the position in twips inside the tile; so is every button let go.
 class Kachel : public FeldLabel {
     Q_OBJECT
 public:
     Kachel(QWidget* parent, int index);
 
-    std::function<void(int index, int button, float x, float y)> bewegt;
+    std::function<void(int index, int tasten, float x, float y)> bewegt;
+    std::function<void(int index)> losgelassen;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int index_;
@@ -41,11 +43,12 @@ private:
 
 // The window of the drag exercise. It is built from words and settings that are already loaded, so it
 // can also be shown without the word file (tests, screenshots).
-class Form1 : public QMainWindow {
+class ZiehenFenster : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(const Einstellungen& einstellungen, WortTabelle woerter, Zufallsquelle zufall, QWidget* parent = nullptr);
-    ~Form1() override;
+    ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woerter, pultino::Aussenwelt welt,
+                  QWidget* parent = nullptr);
+    ~ZiehenFenster() override;
 
     const ZiehenUebung& uebung() const { return *uebung_; }
 
@@ -54,18 +57,18 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void lbl_start_MouseMove(int index, int button, float x, float y);
+    void kachelBewegt(int index, int tasten, float x, float y);
+    void kachelLosgelassen(int index);
     // Copies the state of the rules onto the controls.
     void zeigen();
-    QPoint mittigePosition() const;
 
     std::unique_ptr<ZiehenUebung> uebung_;
     QWidget* flaeche_ = nullptr;
-    QFrame* line1_ = nullptr;
-    QFrame* line2_ = nullptr;
-    std::array<Kachel*, kFelder> lbl_start_{};
-    std::array<FeldLabel*, kFelder> lbl_ziel_{};
-    QLabel* lbl_Wort_ = nullptr;
+    QFrame* trennlinie_ = nullptr;
+    QFrame* obereKante_ = nullptr;
+    std::array<Kachel*, kFelder> kacheln_{};
+    std::array<FeldLabel*, kFelder> ziele_{};
+    QLabel* wortAnzeige_ = nullptr;
     int zurueckgeschoben_ = 0;
 };
 

@@ -1,66 +1,138 @@
 #!/usr/bin/env bash
-# Ziehen in a real X server with real pointer events: a word file of one level and one word, every tile
-# dragged onto a slot with the left button held, let go and moved a little; each snaps, the last one
-# brings the closing box titled "Maus", and Return ends the program with status 0. The window stays
-# in the middle of the screen when something tries to move it.
+# Ziehen in a real X server with real pointer events.
+# 1. A word of seven equal letters: one tile is let go far past the left edge and one past the bottom-right
+#    corner; each comes back far enough to be taken by its visible half. Every tile is then dragged onto a
+#    slot with the left button held, let go and moved a little; each snaps, the last one brings the closing
+#    box titled "Maus", and Return ends the program with status 0. The window stays in the middle of the
+#    screen when something tries to move it.
+# 2. A word with one odd letter: the odd tile is let go on another letter's slot, the right tile is placed
+#    there, and the odd one is taken again from the top and goes to its own slot; the word is finished.
 source "$E2E_LIB"
 e2e_start_x
 
-# The program reads Woerter.dat from its own folder: give it a copy of its own.
-dir=$E2E_TMP/ziehen
-mkdir -p "$dir"
-cp "$E2E_BIN/Ziehen" "$dir/"
-# One level, one word of seven equal letters (Windows-1252 "Ä"): any tile fits any slot, so tiles found
-# on the screen need no reading of their letters.
-printf '1\r\n100\r\n1\r\n1\r\n\xC4\xC4\xC4\xC4\xC4\xC4\xC4\r\n#\r\n' >"$dir/Woerter.dat"
+tile_colour='rgb(0,0,192)'
+slot_colour='rgb(128,128,255)'
+grey='rgb(160,160,160)'
 
-e2e_start "$dir/Ziehen" "$dir"
-pid=$E2E_LAST_PID
-win=$(e2e_wait_window Maustraining 10 "$pid") || e2e_fail "the Maustraining window did not appear"
+# Starts Ziehen with a word file of one level and one word (Windows-1252 bytes, as printf writes them) in a
+# folder of its own, since the program reads Woerter.dat beside itself. Sets pid, win, X, Y (the window's
+# place on the screen), WIDTH, HEIGHT and menu (the height of the menu bar above the client area).
+start_ziehen() {
+  local dir=$E2E_TMP/ziehen$1
+  mkdir -p "$dir"
+  cp "$E2E_BIN/Ziehen" "$dir/"
+  # shellcheck disable=SC2059 # the word is written as printf escapes
+  printf "1\r\n100\r\n1\r\n1\r\n$2\r\n#\r\n" >"$dir/Woerter.dat"
+  e2e_start "$dir/Ziehen" "$dir"
+  pid=$E2E_LAST_PID
+  win=$(e2e_wait_window Maustraining 10 "$pid") || e2e_fail "the Maustraining window did not appear"
+  # Without a window manager the X window is the menu bar above the 632 x 434 client area.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" -eq 632 ] || e2e_fail "window is $WIDTH pixels wide, not 632"
+  menu=$((HEIGHT - 434))
+  [ "$menu" -gt 0 ] || e2e_fail "no room for the menu bar: window height $HEIGHT"
+}
 
-# Without a window manager the X window is the menu bar above the 632 x 434 client area.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 632 ] || e2e_fail "window is $WIDTH pixels wide, not 632"
-menu=$((HEIGHT - 434))
-[ "$menu" -gt 0 ] || e2e_fail "no room for the menu bar: window height $HEIGHT"
+shot() { import -window "$win" "$E2E_TMP/$1.png"; }
+# Areas of one exact colour, left to right: centre x, centre y, width, height (window pixels).
+boxes() {
+  convert "$E2E_TMP/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" \
+    -define connected-components:verbose=true -define connected-components:area-threshold=200 \
+    -connected-components 4 null: 2>/dev/null |
+    awk '/gray\(255\)|#FFFFFF|srgb\(255,255,255\)/ {
+      split($2, g, /[x+]/); print g[3] + int(g[1] / 2), g[4] + int(g[2] / 2), g[1], g[2] }' |
+    sort -n
+}
+# Their centres only.
+areas() { boxes "$1" "$2" | cut -d' ' -f1,2; }
+# Pixels of one exact colour in the 41 x 41 square centred at x y.
+count() {
+  convert "$E2E_TMP/$1.png" -crop "41x41+$(($3 - 20))+$(($4 - 20))" +repage -fill black +opaque "$2" \
+    -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# Takes a screenshot named NAME and runs CHECK NAME on it until the check holds or SECONDS have passed.
+until_shown() {
+  local seconds=$1 name=$2 deadline
+  shift 2
+  deadline=$(($(date +%s%N) + seconds * 1000000000))
+  while :; do
+    shot "$name"
+    "$@" "$name" && return 0
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+open_slots() { local open; mapfile -t open < <(areas "$1" "$slot_colour"); echo "${#open[@]}"; }
+
+# Presses the left button at screen point x1 y1, drags in steps to x2 y2, lets go there and moves a little.
+drag_screen() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 step
+  xdotool mousemove "$x1" "$y1"
+  sleep 0.1
+  xdotool mousedown 1
+  for step in 1 2 3 4; do
+    xdotool mousemove $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
+    sleep 0.05
+  done
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.1
+  xdotool mousemove $((x2 + 2)) $((y2 + 1))
+}
+# The same between two points of the window.
+drag() { drag_screen $((X + $1)) $((Y + $2)) $((X + $3)) $((Y + $4)); }
+
+# --- 1. Past the edges, then the word -----------------------------------------------------------------
+start_ziehen 1 '\xC4\xC4\xC4\xC4\xC4\xC4\xC4'
 home_x=$X home_y=$Y
 
 # The window does not stay where it is pushed.
 xdotool windowmove "$win" 5 5
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$X,$Y" = "$home_x,$home_y" ] || e2e_fail "the window moved from $home_x,$home_y to $X,$Y"
-
-shot() { import -window "$win" "$E2E_TMP/$1.png"; }
-# Centres (x y, window pixels) of the areas of one exact colour, left to right.
-areas() {
-  convert "$E2E_TMP/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" \
-    -define connected-components:verbose=true -define connected-components:area-threshold=200 \
-    -connected-components 4 null: 2>/dev/null |
-    awk '/gray\(255\)|#FFFFFF|srgb\(255,255,255\)/ { split($2, g, /[x+]/); print g[3] + int(g[1] / 2), g[4] + int(g[2] / 2) }' |
-    sort -n
+back_home() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$X,$Y" = "$home_x,$home_y" ]
 }
-tile_colour='rgb(0,0,192)'
-slot_colour='rgb(128,128,255)'
+deadline=$(($(date +%s%N) + 5000000000))
+until back_home; do
+  [ "$(date +%s%N)" -lt "$deadline" ] || e2e_fail "the window moved from $home_x,$home_y to $X,$Y"
+  sleep 0.05
+done
 
 shot start
+# One level, one word of seven equal letters ("Ä"): any tile fits any slot, so tiles found on the screen
+# need no reading of their letters.
 mapfile -t tiles < <(areas start "$tile_colour")
 mapfile -t slots < <(areas start "$slot_colour")
 [ "${#tiles[@]}" -eq 7 ] || e2e_fail "found ${#tiles[@]} tiles, not 7"
 [ "${#slots[@]}" -eq 7 ] || e2e_fail "found ${#slots[@]} slots, not 7"
 # Level 1: the first slot's left edge at 2287 twips (152 px), 320 px down the client area.
 read -r sx sy <<<"${slots[0]}"
-[ "$sx" -eq $((152 + 20)) ] && [ "$sy" -eq $((menu + 320 + 20)) ] || e2e_fail "first slot centred at $sx,$sy"
+{ [ "$sx" -eq $((152 + 20)) ] && [ "$sy" -eq $((menu + 320 + 20)) ]; } || e2e_fail "first slot centred at $sx,$sy"
 for t in "${tiles[@]}"; do
   read -r tx ty <<<"$t"
   [ "$ty" -lt $((menu + 280)) ] || e2e_fail "a tile lies below the separator line: $t"
 done
 
-# Pixels of one exact colour in the 41 x 41 square centred at x y.
-count() {
-  convert "$E2E_TMP/$1.png" -crop "41x41+$(($3 - 20))+$(($4 - 20))" +repage -fill black +opaque "$2" \
-    -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+# One tile let go with the pointer at x = 5 of the screen, far left of the window; another let go 100
+# pixels beyond the window's bottom-right corner. Each stays with half of it (20 of 41 pixels each
+# way, 19 of them blue inside the border) inside the client area, where it can be taken again.
+read -r tx ty <<<"${tiles[0]}"
+drag_screen $((X + tx)) $((Y + ty)) 5 $((Y + ty))
+read -r tx ty <<<"${tiles[1]}"
+drag_screen $((X + tx)) $((Y + ty)) $((X + WIDTH + 100)) $((Y + HEIGHT + 100))
+at_edges() {
+  local x y w h
+  left='' corner=
+  while read -r x y w h; do
+    [ "$x" -lt 20 ] && [ "$w" -ge 19 ] && [ "$h" -ge 39 ] && left="$x $y"
+    [ "$x" -gt $((632 - 20)) ] && [ "$y" -gt $((menu + 434 - 20)) ] && [ "$w" -ge 19 ] && [ "$h" -ge 19 ] &&
+      corner="$x $y"
+  done < <(boxes "$1" "$tile_colour")
+  [ -n "$left" ] && [ -n "$corner" ]
 }
+until_shown 5 edges at_edges || e2e_fail "the tiles let go past the left edge and the corner are not half in the window"
+tiles[0]=$left
+tiles[1]=$corner
 
 for i in "${!tiles[@]}"; do
   read -r tx ty <<<"${tiles[$i]}"
@@ -73,23 +145,23 @@ for i in "${!tiles[@]}"; do
     xdotool mousemove --window "$win" $((tx + (sx - tx) * step / 4)) $((ty + (sy - ty) * step / 4))
     sleep 0.05
   done
-  sleep 0.1
   if [ "$i" -eq 0 ]; then
     # Over the slot with the button held the tile follows but does not snap: its letter is still white.
-    shot held
-    [ "$(count held white "$sx" "$sy")" -gt 20 ] || e2e_fail "no white letter on the tile held over the slot"
+    held_white() { [ "$(count "$1" white "$sx" "$sy")" -gt 20 ]; }
+    until_shown 5 held held_white || e2e_fail "no white letter on the tile held over the slot"
   fi
+  sleep 0.1
   xdotool mouseup 1
   sleep 0.1
   xdotool mousemove --window "$win" $((sx + 2)) $((sy + 1))
   if [ "$i" -lt 6 ]; then
     # The movement without a button placed it: it covers its slot and shows its letter greyed.
-    sleep 0.2
-    shot "placed$i"
-    mapfile -t open < <(areas "placed$i" "$slot_colour")
-    [ "${#open[@]}" -eq $((6 - i)) ] || e2e_fail "after tile $((i + 1)) ${#open[@]} slots are still open"
-    [ "$(count "placed$i" white "$sx" "$sy")" -eq 0 ] || e2e_fail "tile $((i + 1)) still has a white letter"
-    [ "$(count "placed$i" 'rgb(160,160,160)' "$sx" "$sy")" -gt 20 ] || e2e_fail "tile $((i + 1)) is not greyed"
+    placed() {
+      [ "$(open_slots "$1")" -eq $((6 - i)) ] && [ "$(count "$1" white "$sx" "$sy")" -eq 0 ] &&
+        [ "$(count "$1" "$grey" "$sx" "$sy")" -gt 20 ]
+    }
+    until_shown 5 "placed$i" placed ||
+      e2e_fail "tile $((i + 1)) was not placed: $(open_slots "placed$i") slots open, $(count "placed$i" white "$sx" "$sy") white pixels"
   fi
 done
 
@@ -97,4 +169,56 @@ box=$(e2e_wait_window Maus 10 "$pid") || e2e_fail "no closing box titled Maus af
 e2e_keys "$box" Return
 e2e_wait_exit "$pid" 10 || e2e_fail "Ziehen did not end after the closing box"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "Ziehen ended with status $E2E_STATUS"
-echo "PASS: Ziehen played through with real pointer events"
+
+# --- 2. A wrong tile on a slot, the right one placed there ---------------------------------------------
+# Six "Ä" and a "-" last: the "-" shows far fewer white pixels, which tells its tile apart.
+start_ziehen 2 '\xC4\xC4\xC4\xC4\xC4\xC4-'
+shot start2
+mapfile -t tiles < <(areas start2 "$tile_colour")
+mapfile -t slots < <(areas start2 "$slot_colour")
+{ [ "${#tiles[@]}" -eq 7 ] && [ "${#slots[@]}" -eq 7 ]; } || e2e_fail "found ${#tiles[@]} tiles and ${#slots[@]} slots"
+strich='' ae=()
+for t in "${tiles[@]}"; do
+  read -r tx ty <<<"$t"
+  n=$(count start2 white "$tx" "$ty")
+  if [ "$n" -lt 60 ]; then strich=$t; else ae+=("$t"); fi
+done
+{ [ -n "$strich" ] && [ "${#ae[@]}" -eq 6 ]; } || e2e_fail "cannot tell the \"-\" tile from the \"Ä\" tiles"
+
+# The "-" let go on the first slot (an "Ä"'s) stays there, loose: its white line shows.
+read -r sx sy <<<"${slots[0]}"
+read -r tx ty <<<"$strich"
+drag "$tx" "$ty" "$sx" "$sy"
+strich_on_slot() { local n; n=$(count "$1" white "$sx" "$sy"); [ "$n" -gt 10 ] && [ "$n" -lt 60 ]; }
+until_shown 5 wrong strich_on_slot || e2e_fail "the \"-\" let go on the first slot is not shown there"
+
+# An "Ä" dragged onto that slot snaps there, beneath the "-", which stays on top: six tile areas remain.
+read -r tx ty <<<"${ae[0]}"
+drag "$tx" "$ty" "$sx" "$sy"
+under_strich() {
+  local t
+  mapfile -t t < <(areas "$1" "$tile_colour")
+  [ "${#t[@]}" -eq 6 ] && strich_on_slot "$1"
+}
+until_shown 5 covered under_strich || e2e_fail "the \"-\" is not on top of the placed \"Ä\" (buried under it?)"
+
+# Taken again from there, the "-" goes to its own slot, the last one; the placed "Ä" shows beneath it.
+read -r lx ly <<<"${slots[6]}"
+drag "$sx" "$sy" "$lx" "$ly"
+taken_again() {
+  [ "$(open_slots "$1")" -eq 5 ] && [ "$(count "$1" white "$sx" "$sy")" -eq 0 ] &&
+    [ "$(count "$1" "$grey" "$sx" "$sy")" -gt 20 ] && [ "$(count "$1" white "$lx" "$ly")" -eq 0 ]
+}
+until_shown 5 taken taken_again || e2e_fail "the \"-\" could not be taken again and placed in its own slot"
+
+# The other "Ä" tiles finish the word.
+for i in 1 2 3 4 5; do
+  read -r tx ty <<<"${ae[$i]}"
+  read -r sx sy <<<"${slots[$i]}"
+  drag "$tx" "$ty" "$sx" "$sy"
+done
+box=$(e2e_wait_window Maus 10 "$pid") || e2e_fail "no closing box after the word with the \"-\""
+e2e_keys "$box" Return
+e2e_wait_exit "$pid" 10 || e2e_fail "Ziehen did not end after the closing box"
+[ "$E2E_STATUS" -eq 0 ] || e2e_fail "Ziehen ended with status $E2E_STATUS"
+echo "PASS: Ziehen played through with real pointer events, tiles let go past the edges and a wrong tile on a slot"

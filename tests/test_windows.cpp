@@ -50,8 +50,10 @@ std::unique_ptr<QWidget> baue(const QString& programm)
         if (!daten.geladen())
             qFatal("the sample word list does not load");
         auto zahlen = std::make_shared<pultino::Random>();
-        return std::make_unique<ziehen::Form1>(daten.einstellungen, std::move(daten.woerter),
-                                               ziehen::Zufallsquelle{[zahlen] { return zahlen->next(); }, [] {}});
+        pultino::Aussenwelt welt = pultino::plattformAussenwelt();
+        welt.zufall = [zahlen] { return zahlen->next(); };
+        welt.zufallNeuSaeen = [] {};
+        return std::make_unique<ziehen::ZiehenFenster>(daten.einstellungen, std::move(daten.woerter), std::move(welt));
     }
     if (programm == u"Zeichora")
         return zeichora::makeForm1();

@@ -103,8 +103,10 @@ int main(int argc, char** argv)
         }
         // A fixed generator, so the picture comes out the same every time.
         auto zahlen = std::make_shared<pultino::Random>();
-        ziehen::Form1 fenster(daten.einstellungen, std::move(daten.woerter),
-                              ziehen::Zufallsquelle{[zahlen] { return zahlen->next(); }, [] {}});
+        pultino::Aussenwelt welt = pultino::plattformAussenwelt();
+        welt.zufall = [zahlen] { return zahlen->next(); };
+        welt.zufallNeuSaeen = [] {};
+        ziehen::ZiehenFenster fenster(daten.einstellungen, std::move(daten.woerter), std::move(welt));
         gut &= speichere(fenster, ordner, QStringLiteral("Ziehen"));
     }
     {

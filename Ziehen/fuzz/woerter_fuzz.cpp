@@ -30,11 +30,13 @@ void spielen(const Leseergebnis& daten)
 {
     pultino::Random zufall(1);
     bool ende = false;
-    Aussenwelt welt{[](const QString& text) { pruefe(text.startsWith(QStringLiteral("Gut gemacht!"))); },
-                    [&ende] { ende = true; },
-                    {[&zufall] { return zufall.next(); }, [] {}}};
+    pultino::Aussenwelt welt{
+        .meldung = [](const QString& text, const QString&) { pruefe(text.startsWith(QStringLiteral("Gut gemacht!"))); },
+        .beenden = [&ende] { ende = true; },
+        .zufall = [&zufall] { return zufall.next(); },
+        .zufallNeuSaeen = [] {}};
     ZiehenUebung u(daten.einstellungen, daten.woerter, std::move(welt));
-    u.woerter_laden();
+    u.laden();
     for (int wort = 0; wort < 40 && !ende; ++wort) {
         const int n = u.wortlaenge();
         pruefe(n >= 0 && n <= kMaxWortlaenge);
@@ -44,8 +46,8 @@ void spielen(const Leseergebnis& daten)
             const Feld& k = u.kachel(i);
             const Feld& z = u.ziel(i);
             pruefe(k.left >= 100 && k.left <= 8799 && k.top >= 100 && k.top <= 3399);
-            u.lbl_start_MouseMove(i, kLinks, z.left - k.left + k.seite / 2, z.top - k.top + k.seite / 2);
-            u.lbl_start_MouseMove(i, 0, 1, 1);
+            u.kachelBewegt(i, kLinks, z.left - k.left + k.seite / 2, z.top - k.top + k.seite / 2);
+            u.kachelBewegt(i, 0, 1, 1);
             if (ende || u.wortlaenge() == 0)
                 break;
         }

@@ -1,6 +1,6 @@
 #include "random.h"
-#include "ziehen_rules.h"
 #include "wort_fixtures.h"
+#include "ziehen_rules.h"
 
 #include <QTest>
 #include <deque>
@@ -16,16 +16,17 @@ struct Zahlen {
     pultino::Random rest{42};
     int neuGesaet = 0;
 
-    Zufallsquelle quelle()
+    // Takes the random generator of the world from here.
+    void einsetzen(pultino::Aussenwelt& welt)
     {
-        return {[this] {
-                    if (vorrat.empty())
-                        return rest.next();
-                    const double r = vorrat.front();
-                    vorrat.pop_front();
-                    return r;
-                },
-                [this] { ++neuGesaet; }};
+        welt.zufall = [this] {
+            if (vorrat.empty())
+                return rest.next();
+            const double r = vorrat.front();
+            vorrat.pop_front();
+            return r;
+        };
+        welt.zufallNeuSaeen = [this] { ++neuGesaet; };
     }
 };
 
@@ -54,24 +55,30 @@ struct Aufbau {
     Aufbau(Einstellungen e, WortTabelle t, std::deque<double> vorrat = {})
     {
         zahlen.vorrat = std::move(vorrat);
-        Aussenwelt welt{[this](const QString& text) { protokoll.meldungen.append(text); },
-                        [this] { ++protokoll.enden; }, zahlen.quelle()};
+        pultino::Aussenwelt welt;
+        welt.meldung = [this](const QString& text, const QString& titel) {
+            QVERIFY(titel.isEmpty()); // the program's own title
+            protokoll.meldungen.append(text);
+        };
+        welt.beenden = [this] { ++protokoll.enden; };
+        zahlen.einsetzen(welt);
         u = std::make_unique<ZiehenUebung>(e, std::move(t), std::move(welt));
-        u->woerter_laden();
+        u->laden();
     }
 };
 
 // Drags tile k with the left button so that its top-left corner lands at (left, top).
-void ziehenNach(ZiehenUebung& u, int k, float left, float top, int button = kLinks)
+void ziehenNach(ZiehenUebung& u, int k, float left, float top, int tasten = kLinks)
 {
     const Feld& t = u.kachel(k);
-    u.lbl_start_MouseMove(k, button, left - t.left + t.seite / 2, top - t.top + t.seite / 2);
+    u.kachelBewegt(k, tasten, left - t.left + t.seite / 2, top - t.top + t.seite / 2);
 }
 
-// A movement over tile k with no button held: where a tile snaps.
+// The button let go over tile k, then a movement with no button held: where a tile snaps.
 void loslassen(ZiehenUebung& u, int k)
 {
-    u.lbl_start_MouseMove(k, 0, 3, 3);
+    u.kachelLosgelassen(k);
+    u.kachelBewegt(k, 0, 3, 3);
 }
 
 void ablegen(ZiehenUebung& u, int k, int ziel, float dx = 0, float dy = 0)
@@ -114,6 +121,9 @@ private Q_SLOTS:
     void doppelteBuchstaben();
     void tastenBeimZiehen_data();
     void tastenBeimZiehen();
+    void losgelassenImSpielfeld_data();
+    void losgelassenImSpielfeld();
+    void gelegteKachelLiegtUnterLosen();
     void naechstesWortFrisch();
     void ablauf_data();
     void ablauf();
@@ -243,7 +253,7 @@ void TestZiehenRules::wortAufstellen()
     // 0.5 draws entry 3 of 5; the next draws scatter the tiles.
     Aufbau a(Einstellungen{}, tabelle(7, 5), {0.5});
     const ZiehenUebung& u = *a.u;
-    QVERIFY(u.line1Sichtbar());
+    QVERIFY(u.trennlinieSichtbar());
     QCOMPARE(u.level(), 1);
     QCOMPARE(u.runde(), 1);
     QCOMPARE(u.wortnummer(), 3);
@@ -360,7 +370,7 @@ void TestZiehenRules::doppelteBuchstaben()
 
 void TestZiehenRules::tastenBeimZiehen_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("tasten");
     QTest::addColumn<bool>("bewegt");
 
     QTest::newRow("links") << int(kLinks) << true;
@@ -372,7 +382,7 @@ void TestZiehenRules::tastenBeimZiehen_data()
 
 void TestZiehenRules::tastenBeimZiehen()
 {
-    QFETCH(int, button);
+    QFETCH(int, tasten);
     QFETCH(bool, bewegt);
 
     Aufbau a(einzeln(), einWort(QStringLiteral("FENSTER")));
@@ -380,27 +390,116 @@ void TestZiehenRules::tastenBeimZiehen()
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 13}));
     const Feld vorher = u.kachel(2);
     // Pointer at (400, 500) twips inside the tile: its centre jumps there.
-    u.lbl_start_MouseMove(2, button, 400, 500);
+    u.kachelBewegt(2, tasten, 400, 500);
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 2})); // to the front in any case
     QCOMPARE(u.kachel(2).left, bewegt ? vorher.left + 400 - 307.5f : vorher.left);
     QCOMPARE(u.kachel(2).top, bewegt ? vorher.top + 500 - 307.5f : vorher.top);
 
     // Right over its slot with buttons held: no snap.
     ziehenNach(u, 2, u.ziel(2).left, u.ziel(2).top, kLinks);
-    u.lbl_start_MouseMove(2, button, 307.5f, 307.5f);
+    u.kachelBewegt(2, tasten, 307.5f, 307.5f);
     QVERIFY(!u.belegt(2));
     QVERIFY(u.kachel(2).enabled);
     // The first movement with no button held places it.
     loslassen(u, 2);
     QVERIFY(platziert(u, 2, 2));
-    // A placed tile raises nothing more.
-    u.lbl_start_MouseMove(2, kLinks, 0, 0);
+    // A placed tile raises nothing more: it neither moves nor comes to the front.
+    const std::vector<Ebene> stapel = u.stapel();
+    u.kachelBewegt(2, kLinks, 0, 0);
+    u.kachelLosgelassen(2);
     QCOMPARE(u.kachel(2).left, u.ziel(2).left);
-    QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 2}));
-    u.lbl_start_MouseMove(7, 0, 0, 0);
+    QVERIFY(u.stapel() == stapel);
+    u.kachelBewegt(7, 0, 0, 0);
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 7}));
-    u.lbl_start_MouseMove(8, kLinks, 0, 0); // hidden
+    u.kachelBewegt(8, kLinks, 0, 0); // hidden
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 7}));
+}
+
+void TestZiehenRules::losgelassenImSpielfeld_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QPointF>("mitte"); // where the tile's centre is when the button is let go
+    QTest::addColumn<QPointF>("ecke");  // where its top-left corner comes to rest
+
+    // The playing area is 9480 x 6510 twips; at least half of a tile stays inside it on each axis.
+    // Level 1: tiles of 615, so Left from -307.5 to 9172.5 and Top from -307.5 to 6202.5.
+    QTest::newRow("1: links") << 1 << QPointF(-3000, 2000) << QPointF(-307.5, 1692.5);
+    QTest::newRow("1: rechts") << 1 << QPointF(12000, 2000) << QPointF(9172.5, 1692.5);
+    QTest::newRow("1: oben") << 1 << QPointF(4000, -3000) << QPointF(3692.5, -307.5);
+    QTest::newRow("1: unten") << 1 << QPointF(4000, 9000) << QPointF(3692.5, 6202.5);
+    QTest::newRow("1: links oben") << 1 << QPointF(-3000, -3000) << QPointF(-307.5, -307.5);
+    QTest::newRow("1: rechts oben") << 1 << QPointF(12000, -3000) << QPointF(9172.5, -307.5);
+    QTest::newRow("1: links unten") << 1 << QPointF(-3000, 9000) << QPointF(-307.5, 6202.5);
+    QTest::newRow("1: rechts unten") << 1 << QPointF(12000, 9000) << QPointF(9172.5, 6202.5);
+    QTest::newRow("1: eine Twip zu weit links") << 1 << QPointF(-1, 2000) << QPointF(-307.5, 1692.5);
+    QTest::newRow("1: Mitte genau auf dem Rand") << 1 << QPointF(9480, 6510) << QPointF(9172.5, 6202.5);
+    QTest::newRow("1: mehr als halb drinnen bleibt") << 1 << QPointF(100, 6400) << QPointF(-207.5, 6092.5);
+    QTest::newRow("1: drinnen bleibt") << 1 << QPointF(4000, 2000) << QPointF(3692.5, 1692.5);
+    // Level 7: tiles of 315, so Left from -157.5 to 9322.5 and Top from -157.5 to 6352.5.
+    QTest::newRow("7: links") << 7 << QPointF(-3000, 2000) << QPointF(-157.5, 1842.5);
+    QTest::newRow("7: rechts") << 7 << QPointF(12000, 2000) << QPointF(9322.5, 1842.5);
+    QTest::newRow("7: oben") << 7 << QPointF(4000, -3000) << QPointF(3842.5, -157.5);
+    QTest::newRow("7: unten") << 7 << QPointF(4000, 9000) << QPointF(3842.5, 6352.5);
+    QTest::newRow("7: links oben") << 7 << QPointF(-3000, -3000) << QPointF(-157.5, -157.5);
+    QTest::newRow("7: rechts oben") << 7 << QPointF(12000, -3000) << QPointF(9322.5, -157.5);
+    QTest::newRow("7: links unten") << 7 << QPointF(-3000, 9000) << QPointF(-157.5, 6352.5);
+    QTest::newRow("7: rechts unten") << 7 << QPointF(12000, 9000) << QPointF(9322.5, 6352.5);
+    QTest::newRow("7: mehr als halb drinnen bleibt") << 7 << QPointF(9400, 50) << QPointF(9242.5, -107.5);
+}
+
+void TestZiehenRules::losgelassenImSpielfeld()
+{
+    QFETCH(int, level);
+    QFETCH(QPointF, mitte);
+    QFETCH(QPointF, ecke);
+
+    // One word per level, one round each: the words of the levels before are laid first.
+    Einstellungen e;
+    e.worte_je_level = 1;
+    e.runden_je_level = 1;
+    Aufbau a(e, tabelle(7, 1));
+    ZiehenUebung& u = *a.u;
+    while (u.level() < level)
+        wortLegen(u);
+    const float seite = float(levelGeometrie(level)->seite);
+    QCOMPARE(u.kachel(1).seite, seite);
+
+    // While the button is held the tile follows the pointer, also out of the playing area.
+    ziehenNach(u, 1, float(mitte.x()) - seite / 2, float(mitte.y()) - seite / 2);
+    QCOMPARE(u.kachel(1).left, float(mitte.x()) - seite / 2);
+    QCOMPARE(u.kachel(1).top, float(mitte.y()) - seite / 2);
+    u.kachelLosgelassen(1);
+    QCOMPARE(u.kachel(1).left, float(ecke.x()));
+    QCOMPARE(u.kachel(1).top, float(ecke.y()));
+    QVERIFY(u.kachel(1).enabled);
+    QVERIFY(!u.belegt(1));
+    // Taken again, it goes into its slot.
+    ablegen(u, 1, 1);
+    QVERIFY(platziert(u, 1, 1));
+}
+
+void TestZiehenRules::gelegteKachelLiegtUnterLosen()
+{
+    Aufbau a(einzeln(), einWort(QStringLiteral("FENSTER")));
+    ZiehenUebung& u = *a.u;
+    const auto ebene = [&u](int kachel) {
+        return std::find(u.stapel().begin(), u.stapel().end(), Ebene{Ebene::Kachel, kachel}) - u.stapel().begin();
+    };
+    ablegen(u, 3, 2); // "N" right on the slot of "E": it stays loose
+    QVERIFY(!u.belegt(2));
+    QCOMPARE(u.kachel(3).left, u.ziel(2).left);
+    ablegen(u, 2, 2); // "E" snaps there: it came to the front while dragged, but goes under "N"
+    QVERIFY(platziert(u, 2, 2));
+    QVERIFY(ebene(3) > ebene(2));
+    for (int k : {1, 4, 5, 6, 7})
+        QVERIFY2(ebene(k) > ebene(2), qPrintable(QString::number(k)));
+    // Still above every slot, so it covers its own.
+    const auto ersteKachel =
+        std::find_if(u.stapel().begin(), u.stapel().end(), [](const Ebene& e) { return e.art == Ebene::Kachel; });
+    QVERIFY(std::none_of(ersteKachel, u.stapel().end(), [](const Ebene& e) { return e.art == Ebene::Ziel; }));
+    // The loose "N" goes home.
+    ablegen(u, 3, 3);
+    QVERIFY(platziert(u, 3, 3));
 }
 
 void TestZiehenRules::naechstesWortFrisch()
@@ -443,26 +542,28 @@ void TestZiehenRules::ablauf()
     Einstellungen e;
     e.runden_je_level = std::int16_t(runden);
     e.level_anzahl = std::int16_t(levelAnzahl);
-    Zahlen zahlen;
     int fertig = 0;
     QList<int> levelMeldungen;
     int schluss = 0;
     bool wortLagBeiMeldung = true;
+    Zahlen zahlen;
     std::unique_ptr<ZiehenUebung> u;
-    Aussenwelt welt{[&](const QString& text) {
-                        // The completed word is still on show when the message comes.
-                        for (int i = 1; i <= u->wortlaenge(); ++i)
-                            wortLagBeiMeldung = wortLagBeiMeldung && !u->kachel(i).enabled && u->kachel(i).sichtbar;
-                        if (text == ZiehenUebung::levelMeldung())
-                            levelMeldungen.append(fertig);
-                        else if (text == QStringLiteral("Gut gemacht!"))
-                            schluss = fertig;
-                        else
-                            QFAIL(qPrintable(text));
-                    },
-                    [&] { QVERIFY(!u->line1Sichtbar()); }, zahlen.quelle()};
+    pultino::Aussenwelt welt;
+    welt.meldung = [&](const QString& text, const QString&) {
+        // The completed word is still on show when the message comes.
+        for (int i = 1; i <= u->wortlaenge(); ++i)
+            wortLagBeiMeldung = wortLagBeiMeldung && !u->kachel(i).enabled && u->kachel(i).sichtbar;
+        if (text == ZiehenUebung::levelMeldung())
+            levelMeldungen.append(fertig);
+        else if (text == QStringLiteral("Gut gemacht!"))
+            schluss = fertig;
+        else
+            QFAIL(qPrintable(text));
+    };
+    welt.beenden = [&] { QVERIFY(!u->trennlinieSichtbar()); };
+    zahlen.einsetzen(welt);
     u = std::make_unique<ZiehenUebung>(e, tabelle(levelAnzahl, 5), std::move(welt));
-    u->woerter_laden();
+    u->laden();
 
     while (!u->beendet() && fertig < 100) {
         const int level = u->level();
@@ -490,7 +591,7 @@ void TestZiehenRules::endeRaeumtAuf()
     QCOMPARE(a.protokoll.meldungen, QStringList{QStringLiteral("Gut gemacht!")});
     QCOMPARE(a.protokoll.enden, 1);
     QVERIFY(u.beendet());
-    QVERIFY(!u.line1Sichtbar());
+    QVERIFY(!u.trennlinieSichtbar());
     QCOMPARE(u.wort(), QString());
     for (int i = 1; i <= 13; ++i) {
         QVERIFY(!u.kachel(i).sichtbar);
@@ -531,7 +632,8 @@ void TestZiehenRules::leeresWortHaeltAn()
         QVERIFY(!a.u->kachel(i).sichtbar);
         QVERIFY(!a.u->ziel(i).sichtbar);
     }
-    a.u->lbl_start_MouseMove(1, 0, 0, 0);
+    a.u->kachelBewegt(1, 0, 0, 0);
+    a.u->kachelLosgelassen(1);
     QVERIFY(a.protokoll.meldungen.isEmpty());
 }
 

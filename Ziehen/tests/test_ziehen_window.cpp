@@ -1,36 +1,54 @@
 #include "application.h"
+#include "aussenwelt.h"
 #include "info_dialog.h"
 #include "random.h"
 #include "services.h"
 #include "twips.h"
-#include "ziehen_window.h"
 #include "wort_fixtures.h"
+#include "ziehen_window.h"
+
+#include <call_recorder.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 using namespace ziehen;
 using namespace ziehen::testing;
 
 namespace {
 
+// The window with a fixed random generator and the platform's message box and end, which the test
+// records. beiMeldung runs as a message comes, to look at the window at that moment.
 struct Fenster {
     pultino::Random zufall{7};
-    std::unique_ptr<Form1> form;
+    std::function<void()> beiMeldung;
+    std::unique_ptr<ZiehenFenster> form;
 
     Fenster(const Einstellungen& e, WortTabelle t)
     {
-        form = std::make_unique<Form1>(e, std::move(t), Zufallsquelle{[this] { return zufall.next(); }, [] {}});
+        pultino::Aussenwelt welt = pultino::plattformAussenwelt();
+        welt.zufall = [this] { return zufall.next(); };
+        welt.zufallNeuSaeen = [] {};
+        welt.meldung = [this, meldung = welt.meldung](const QString& text, const QString& titel) {
+            if (beiMeldung)
+                beiMeldung();
+            meldung(text, titel);
+        };
+        form = std::make_unique<ZiehenFenster>(e, std::move(t), std::move(welt));
         form->show();
     }
     ~Fenster() { form->close(); }
 
-    QLabel* kachel(int i) const { return form->findChild<QLabel*>(QStringLiteral("lbl_start_%1").arg(i)); }
-    QLabel* ziel(int i) const { return form->findChild<QLabel*>(QStringLiteral("lbl_ziel_%1").arg(i)); }
+    QLabel* kachel(int i) const { return form->findChild<QLabel*>(QStringLiteral("kachel%1").arg(i)); }
+    QLabel* ziel(int i) const { return form->findChild<QLabel*>(QStringLiteral("ziel%1").arg(i)); }
     QWidget* teil(const char* name) const { return form->findChild<QWidget*>(QString::fromLatin1(name)); }
+    QWidget* flaeche() const { return form->centralWidget(); }
+    // A point of the playing area in the coordinates of the top-level window.
+    QPoint imFenster(QPoint p) const { return flaeche()->mapTo(form.get(), p); }
 };
 
 // A pointer movement over a widget as the window system delivers it, with the buttons held.
@@ -44,8 +62,8 @@ void bewegen(QWidget* w, QPointF pos, Qt::MouseButtons buttons)
 // and moves a little.
 void ablegen(QWidget* kachel, QWidget* ziel)
 {
-    const QPointF ziel_mitte = QRectF(ziel->geometry()).center();
-    bewegen(kachel, ziel_mitte - QPointF(kachel->pos()), Qt::LeftButton);
+    const QPointF zielMitte = QRectF(ziel->geometry()).center();
+    bewegen(kachel, zielMitte - QPointF(kachel->pos()), Qt::LeftButton);
     bewegen(kachel, QPointF(kachel->width() / 2.0 + 1, kachel->height() / 2.0), Qt::NoButton);
 }
 
@@ -53,6 +71,20 @@ bool ueber(QWidget* oben, QWidget* unten)
 {
     const QObjectList& kinder = oben->parent()->children();
     return kinder.indexOf(oben) > kinder.indexOf(unten);
+}
+
+// A drag as a person does it, through the window system: Qt picks the widget under the pointer (a
+// disabled one hands the press to its parent), and the pressed widget gets every movement until the
+// button is let go. Then the pointer moves a little with no button held. Points in the playing area.
+void ziehenMitMaus(const Fenster& f, QPoint von, QPoint nach)
+{
+    QWindow* fenster = f.form->windowHandle();
+    QTest::mouseMove(fenster, f.imFenster(von));
+    QTest::mousePress(fenster, Qt::LeftButton, {}, f.imFenster(von));
+    for (int schritt = 1; schritt <= 4; ++schritt)
+        QTest::mouseMove(fenster, f.imFenster(von + (nach - von) * schritt / 4));
+    QTest::mouseRelease(fenster, Qt::LeftButton, {}, f.imFenster(nach));
+    QTest::mouseMove(fenster, f.imFenster(nach + QPoint(1, 0)));
 }
 
 } // namespace
@@ -69,31 +101,29 @@ private Q_SLOTS:
     void meldungZeigtFertigesWort();
     void levelMeldungDannKleinereKacheln();
     void infoMenue();
+    void losgelassenAmRandBleibtErreichbar_data();
+    void losgelassenAmRandBleibtErreichbar();
+    void falscheKachelUnterRichtigerBleibtErreichbar();
+    void cleanup();
 
 private:
-    QStringList meldungen_;
-    int enden_ = 0;
-    std::function<void()> beiMeldung_;
+    QStringList calls_;
 };
 
 void TestZiehenWindow::initTestCase()
 {
     pultino::setUpLook(*qApp);
     pultino::setApplicationTitle(QStringLiteral("Maus"));
-    pultino::setMessageHandler([this](const QString& text, const QString& titel) {
-        QCOMPARE(titel, QStringLiteral("Maus"));
-        meldungen_.append(text);
-        if (beiMeldung_)
-            beiMeldung_();
-    });
-    pultino::setEndHandler([this] { ++enden_; });
 }
 
 void TestZiehenWindow::init()
 {
-    meldungen_.clear();
-    enden_ = 0;
-    beiMeldung_ = nullptr;
+    pultino::testing::recordCalls(calls_);
+}
+
+void TestZiehenWindow::cleanup()
+{
+    pultino::testing::stopRecording();
 }
 
 void TestZiehenWindow::aufbauMitBeispieldatei()
@@ -101,19 +131,19 @@ void TestZiehenWindow::aufbauMitBeispieldatei()
     const Leseergebnis daten = woerterDateiLesen(QStringLiteral(ZIEHEN_BEISPIEL));
     QVERIFY(daten.geladen());
     Fenster f(daten.einstellungen, daten.woerter);
-    Form1& form = *f.form;
+    ZiehenFenster& form = *f.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Maustraining"));
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.centralWidget()->size(), QSize(632, 434));
     QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), QColor(192, 255, 255));
-    QAction* info = form.findChild<QAction*>(QStringLiteral("mnuInfo"));
+    QAction* info = form.findChild<QAction*>(QStringLiteral("infoMenu"));
     QVERIFY(info);
     QCOMPARE(info->text(), QStringLiteral("&Info"));
-    QCOMPARE(f.teil("Line2")->geometry(), QRect(0, 0, 632, 1));
-    QCOMPARE(f.teil("Line1")->geometry(), QRect(16, 280, 600, 2));
-    QVERIFY(f.teil("Line1")->isVisible());
+    QCOMPARE(f.teil("obereKante")->geometry(), QRect(0, 0, 632, 1));
+    QCOMPARE(f.teil("trennlinie")->geometry(), QRect(16, 280, 600, 2));
+    QVERIFY(f.teil("trennlinie")->isVisible());
 
-    auto* wort = qobject_cast<QLabel*>(f.teil("lbl_Wort"));
+    auto* wort = qobject_cast<QLabel*>(f.teil("wort"));
     QCOMPARE(wort->geometry(), QRect(184, 384, 265, 33));
     QCOMPARE(wort->text(), form.uebung().wort());
     QCOMPARE(wort->text().size(), 7);
@@ -198,7 +228,7 @@ void TestZiehenWindow::meldungZeigtFertigesWort()
     Fenster f(einzeln(e), einWort(QStringLiteral("Schüssel")));
     // When the message appears, the window already shows every tile in its slot.
     bool fertigGezeigt = false;
-    beiMeldung_ = [&] {
+    f.beiMeldung = [&] {
         fertigGezeigt = true;
         for (int i = 1; i <= 8; ++i)
             fertigGezeigt = fertigGezeigt && f.kachel(i)->isVisible() && !f.kachel(i)->isEnabled() &&
@@ -206,15 +236,14 @@ void TestZiehenWindow::meldungZeigtFertigesWort()
     };
     for (int i = 1; i <= 8; ++i)
         ablegen(f.kachel(i), f.ziel(i));
-    QCOMPARE(meldungen_, QStringList{QStringLiteral("Gut gemacht!")});
+    QCOMPARE(calls_, (QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!"), QStringLiteral("ende")}));
     QVERIFY(fertigGezeigt);
-    QCOMPARE(enden_, 1);
     for (int i = 1; i <= 13; ++i) {
         QVERIFY(!f.kachel(i)->isVisible());
         QVERIFY(!f.ziel(i)->isVisible());
     }
-    QVERIFY(!f.teil("Line1")->isVisible());
-    QCOMPARE(qobject_cast<QLabel*>(f.teil("lbl_Wort"))->text(), QString());
+    QVERIFY(!f.teil("trennlinie")->isVisible());
+    QCOMPARE(qobject_cast<QLabel*>(f.teil("wort"))->text(), QString());
 }
 
 void TestZiehenWindow::levelMeldungDannKleinereKacheln()
@@ -228,13 +257,13 @@ void TestZiehenWindow::levelMeldungDannKleinereKacheln()
     t.ablegen(2, 1, QStringLiteral("FLUGZEUG"), 6);
     Fenster f(e, std::move(t));
     QSize groesseBeiMeldung;
-    beiMeldung_ = [&] { groesseBeiMeldung = f.kachel(1)->size(); };
+    f.beiMeldung = [&] { groesseBeiMeldung = f.kachel(1)->size(); };
     for (int i = 1; i <= 7; ++i)
         ablegen(f.kachel(i), f.ziel(i));
-    QCOMPARE(meldungen_, QStringList{QStringLiteral("Gut gemacht!\r\rNächstes Level!")});
+    // No end after the level message.
+    QCOMPARE(calls_, QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!\r\rNächstes Level!")});
     QCOMPARE(groesseBeiMeldung, QSize(41, 41));
-    QCOMPARE(enden_, 0);
-    QCOMPARE(qobject_cast<QLabel*>(f.teil("lbl_Wort"))->text(), QStringLiteral("FLUGZEUG"));
+    QCOMPARE(qobject_cast<QLabel*>(f.teil("wort"))->text(), QStringLiteral("FLUGZEUG"));
     for (int i = 1; i <= 8; ++i) {
         QVERIFY(f.kachel(i)->isEnabled());
         QCOMPARE(f.kachel(i)->size(), QSize(38, 38));  // 565 twips
@@ -250,13 +279,107 @@ void TestZiehenWindow::infoMenue()
     QList<QRect> vorher;
     for (int i = 1; i <= 7; ++i)
         vorher.append(f.kachel(i)->geometry());
-    f.form->findChild<QAction*>(QStringLiteral("mnuInfo"))->trigger();
+    f.form->findChild<QAction*>(QStringLiteral("infoMenu"))->trigger();
     QTRY_VERIFY(pultino::infoDialog() != nullptr);
     QVERIFY(pultino::infoDialog()->isVisible());
     for (int i = 1; i <= 7; ++i)
         QCOMPARE(f.kachel(i)->geometry(), vorher[i - 1]);
     pultino::infoDialog()->close();
     QTRY_VERIFY(pultino::infoDialog() == nullptr);
+}
+
+void TestZiehenWindow::losgelassenAmRandBleibtErreichbar_data()
+{
+    // Where the pointer lets go, relative to the playing area's corners (632 x 434 pixels); tiles are
+    // 41 pixels at level 1 and 21 at level 7.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QPoint>("loslassen");
+    const std::pair<const char*, QPoint> orte[] = {
+        {"weit links", QPoint(-300, 150)},
+        {"über die Ecke links oben", QPoint(-200, -200)},
+        {"über die Ecke rechts unten", QPoint(632 + 200, 434 + 200)},
+        {"knapp unter dem unteren Rand", QPoint(300, 434 + 25)},
+    };
+    for (int level : {1, 7})
+        for (const auto& [name, ort] : orte)
+            QTest::addRow("Level %d, %s", level, name) << level << ort;
+}
+
+void TestZiehenWindow::losgelassenAmRandBleibtErreichbar()
+{
+    QFETCH(int, level);
+    QFETCH(QPoint, loslassen);
+
+    // One word a level, one round each; the words of the levels before are laid first.
+    Einstellungen e;
+    e.worte_je_level = 1;
+    e.runden_je_level = 1;
+    e.level_anzahl = std::int16_t(level);
+    WortTabelle t(level, 1);
+    for (int l = 1; l <= level; ++l)
+        t.ablegen(l, 1, QStringLiteral("ABCDEFGHIJKLM").left(l + 6), l);
+    Fenster f(e, std::move(t));
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    while (f.form->uebung().level() < level) {
+        const int laenge = f.form->uebung().wortlaenge();
+        for (int i = 1; i <= laenge; ++i)
+            ablegen(f.kachel(i), f.ziel(i));
+    }
+    const int n = level + 6;
+    QCOMPARE(f.form->uebung().wortlaenge(), n);
+    QLabel* k = f.kachel(4);
+    ziehenMitMaus(f, k->geometry().center(), loslassen);
+
+    // At least half of the tile on each axis is still in the playing area (up to the rounding to pixels).
+    const QRect sichtbar = k->geometry() & f.flaeche()->rect();
+    QVERIFY2(sichtbar.width() >= k->width() / 2 && sichtbar.height() >= k->height() / 2,
+             qPrintable(QStringLiteral("%1 x %2 of the tile are in the playing area")
+                            .arg(sichtbar.width())
+                            .arg(sichtbar.height())));
+    QVERIFY(k->isEnabled());
+    QCOMPARE(f.flaeche()->childAt(sichtbar.center()), k);
+
+    // Taken by its visible part, it goes into its slot; then the rest of the word.
+    ziehenMitMaus(f, sichtbar.center(), f.ziel(4)->geometry().center());
+    QVERIFY(!k->isEnabled());
+    QCOMPARE(k->geometry(), f.ziel(4)->geometry());
+    for (int i = 1; i <= n; ++i)
+        if (i != 4)
+            ziehenMitMaus(f, f.kachel(i)->geometry().center(), f.ziel(i)->geometry().center());
+    QCOMPARE(calls_.mid(level - 1),
+             (QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!"), QStringLiteral("ende")}));
+}
+
+void TestZiehenWindow::falscheKachelUnterRichtigerBleibtErreichbar()
+{
+    Einstellungen e;
+    e.runden_je_level = 1;
+    e.level_anzahl = 1;
+    Fenster f(einzeln(e), einWort(QStringLiteral("FENSTER")));
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QLabel* n = f.kachel(3);
+    QLabel* eKachel = f.kachel(2);
+    const QPoint feldE = f.ziel(2)->geometry().center();
+
+    // "N" let go on the slot of "E" stays there, loose.
+    ziehenMitMaus(f, n->geometry().center(), feldE);
+    QVERIFY(n->isEnabled());
+    QVERIFY((n->geometry() & f.ziel(2)->geometry()).width() >= n->width() - 1);
+    // "E" dragged onto its slot snaps there, under the "N".
+    ziehenMitMaus(f, eKachel->geometry().center(), feldE);
+    QVERIFY(!eKachel->isEnabled());
+    QCOMPARE(eKachel->geometry(), f.ziel(2)->geometry());
+    QVERIFY(ueber(n, eKachel));
+    QVERIFY(ueber(eKachel, f.ziel(2)));
+
+    // A press there takes the "N" again, which goes to its own slot; the word can be finished.
+    QCOMPARE(f.flaeche()->childAt(feldE), n);
+    ziehenMitMaus(f, feldE, f.ziel(3)->geometry().center());
+    QVERIFY(!n->isEnabled());
+    QCOMPARE(n->geometry(), f.ziel(3)->geometry());
+    for (int i : {1, 4, 5, 6, 7})
+        ziehenMitMaus(f, f.kachel(i)->geometry().center(), f.ziel(i)->geometry().center());
+    QCOMPARE(calls_, (QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!"), QStringLiteral("ende")}));
 }
 
 QTEST_MAIN(TestZiehenWindow)
