@@ -79,7 +79,7 @@ int main(int argc, char** argv)
 
     {
         klick::KlickFenster fenster;
-        auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("Klick"));
+        auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("klickKnopf"));
         for (int i = 0; i < 12; ++i)
             knopf->click();
         gut &= speichere(fenster, ordner, QStringLiteral("Klick"));
