@@ -85,9 +85,9 @@ int main(int argc, char** argv)
         gut &= speichere(fenster, ordner, QStringLiteral("Klick"));
     }
     {
-        Arbeitsform fenster;
+        doppelklick::DoppelklickFenster fenster;
         for (int kachel : {7, 8, 12, 13, 14, 19}) {
-            QWidget* feld = fenster.findChild<QWidget*>(QStringLiteral("Flaeche%1").arg(kachel));
+            QWidget* feld = fenster.findChild<QWidget*>(QStringLiteral("kachel%1").arg(kachel));
             const QPointF mitte = QRectF(feld->rect()).center();
             QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, feld->mapToGlobal(mitte), Qt::LeftButton,
                                Qt::LeftButton, Qt::NoModifier);
