@@ -193,7 +193,7 @@ QStringList bilder(const QString& programm)
     if (programm == u"Pultino") {
         QStringList namen;
         for (const auswahl::Kachel& k : auswahl::kKacheln)
-            namen << QString::fromLatin1(k.bildName);
+            namen << QStringLiteral("bild") + QString::fromLatin1(k.programm);
         return namen;
     }
     return {};

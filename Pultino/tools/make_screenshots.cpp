@@ -33,8 +33,7 @@ QImage verkleinert(QWidget& fenster)
     fenster.show();
     QCoreApplication::processEvents();
     const QImage ganz = fenster.grab().toImage();
-    const QImage skaliert =
-        ganz.scaled(kBildgroesse, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage skaliert = ganz.scaled(kBildgroesse, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const QPoint ecke((skaliert.width() - kBildgroesse.width()) / 2, (skaliert.height() - kBildgroesse.height()) / 2);
     return skaliert.copy(QRect(ecke, kBildgroesse));
 }
