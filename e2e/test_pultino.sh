@@ -40,7 +40,10 @@ close_klick_windows() {
   [ "${#pids[@]}" -gt 0 ] || e2e_fail "no Klick window to close"
   for pid in "${pids[@]}"; do
     for i in $(seq 1 200); do
+      # Started detached, they are not this shell's children: one that has ended may wait as a zombie
+      # until whoever adopted it collects it.
       kill -0 "$pid" 2>/dev/null || continue 2
+      [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" == Z* ]] && continue 2
       sleep 0.05
     done
     e2e_fail "Klick (process $pid) did not end when its window was closed"
