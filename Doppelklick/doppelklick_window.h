@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tile_board.h"
+#include "doppelklick_rules.h"
 
 #include <QFrame>
 #include <QMainWindow>
@@ -9,32 +9,36 @@
 
 class QLabel;
 
+namespace doppelklick {
+
 // The picture under the tiles: the photo stretched into the box inside a flat single-line border.
 // The photo is decoded on the first paint only, so starting the program costs nothing for it (while
 // the tiles cover the box it is not painted at all).
-class PhotoBox : public QFrame {
+class Foto : public QFrame {
 public:
-    explicit PhotoBox(QWidget* parent = nullptr);
+    explicit Foto(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap scaled_; // the photo at the box's size in device pixels
+    QPixmap skaliert_; // the photo at the box's size in device pixels
 };
 
-// The double-click exercise: a photo under 25 tiles; every double-click on a tile takes it away, and
-// when the last one is gone the user is praised and the program ends.
-class Arbeitsform : public QMainWindow {
+// The window of the double-click exercise: the photo under its 25 tiles, each tile shown exactly
+// while the exercise holds it visible.
+class DoppelklickFenster : public QMainWindow {
 public:
-    explicit Arbeitsform(QWidget* parent = nullptr);
+    explicit DoppelklickFenster(QWidget* parent = nullptr);
 
-    const TileBoard& board() const { return board_; }
+    const DoppelklickUebung& uebung() const { return uebung_; }
 
 private:
-    void Flaeche_DblClick(int index);
-    void auswertung();
+    pultino::Aussenwelt aussenwelt();
+    void zeigeKacheln();
 
-    TileBoard board_;
-    std::array<QLabel*, TileBoard::kTileCount> Flaeche_{};
+    DoppelklickUebung uebung_;
+    std::array<QLabel*, DoppelklickUebung::kKachelzahl> kacheln_{};
 };
+
+} // namespace doppelklick

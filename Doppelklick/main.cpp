@@ -3,7 +3,8 @@
 
 #include <memory>
 
-int main(int argc, char** argv) {
-    return pultino::runProgram(argc, argv, "Doppelklick", "Doppelklick",
-                               [] { return std::make_unique<Arbeitsform>(); });
+int main(int argc, char** argv)
+{
+    return pultino::runProgram(argc, argv, QStringLiteral("Doppelklick"), QStringLiteral("Doppelklick"),
+                               [] { return std::make_unique<doppelklick::DoppelklickFenster>(); });
 }

@@ -19,77 +19,77 @@ const QChar kNeueZeile = QChar(13);
 
 } // namespace
 
-KlickUebung::KlickUebung(Aufrufe aufrufe)
-    : aufrufe_(std::move(aufrufe))
+KlickUebung::KlickUebung(pultino::Aussenwelt aussenwelt)
+    : aussenwelt_(std::move(aussenwelt))
 {
 }
 
-void KlickUebung::Form_Load()
+void KlickUebung::laden()
 {
-    z_.Zaehler = kZaehlerNachSprung;
-    z_.Treffer = 0;
+    z_.zaehler = kZaehlerNachSprung;
+    z_.treffer = 0;
 }
 
-void KlickUebung::Timer1_Timer()
+void KlickUebung::tick()
 {
-    z_.Zaehler -= 1;
-    z_.Klick_Caption = QString::number(z_.Zaehler);
-    if (z_.Zaehler == 1) {
-        Zufall();
-        z_.Zaehler = kZaehlerNachSprung;
+    z_.zaehler -= 1;
+    z_.knopfText = QString::number(z_.zaehler);
+    if (z_.zaehler == 1) {
+        springen();
+        z_.zaehler = kZaehlerNachSprung;
     }
 }
 
-void KlickUebung::Klick_Click()
+void KlickUebung::treffer()
 {
-    z_.Treffer += 1;
-    z_.Form1_Caption = QStringLiteral("Maus-Klick-Training - Versuch Nr. ") + QString::number(z_.Treffer);
-    z_.Zaehler = kZaehlerNachKlick;
-    z_.Timer1_Interval -= kIntervallSchritt;
-    z_.Klick_Width -= kGroessenSchritt;
-    z_.Klick_Height -= kGroessenSchritt;
-    Zufall();
-    if (z_.Treffer == 10)
-        z_.Form1_BackColor = 0x00C0C0FF;
-    if (z_.Treffer == 20)
-        z_.Form1_BackColor = 0x00C0E0FF;
-    if (z_.Treffer == 30)
-        z_.Form1_BackColor = 0x00C0FFFF;
-    if (z_.Treffer == 40)
-        z_.Form1_BackColor = 0x00C0FFC0;
-    if (z_.Treffer == kTrefferZiel) {
-        z_.Form1_Caption = QStringLiteral("Maus-Klick-Training abgeschlossen!");
+    z_.treffer += 1;
+    z_.fenstertitel = QStringLiteral("Maus-Klick-Training - Versuch Nr. ") + QString::number(z_.treffer);
+    z_.zaehler = kZaehlerNachKlick;
+    z_.intervallMs -= kIntervallSchritt;
+    z_.knopfBreite -= kGroessenSchritt;
+    z_.knopfHoehe -= kGroessenSchritt;
+    springen();
+    if (z_.treffer == 10)
+        z_.hintergrund = 0x00C0C0FF;
+    if (z_.treffer == 20)
+        z_.hintergrund = 0x00C0E0FF;
+    if (z_.treffer == 30)
+        z_.hintergrund = 0x00C0FFFF;
+    if (z_.treffer == 40)
+        z_.hintergrund = 0x00C0FFC0;
+    if (z_.treffer == kTrefferZiel) {
+        z_.fenstertitel = QStringLiteral("Maus-Klick-Training abgeschlossen!");
         // The timer keeps ticking while the praise is on the screen.
-        aufrufe_.meldung(QStringLiteral("Gratulation! Sie können perfekt mit dem Mausklick umgehen!"));
-        aufrufe_.beenden();
+        aussenwelt_.meldung(QStringLiteral("Gratulation! Sie können perfekt mit dem Mausklick umgehen!"), QString());
+        aussenwelt_.beenden();
     }
 }
 
 QString KlickUebung::fehlschlagMeldung(int treffer)
 {
-    return QStringLiteral("Leider haben Sie das Ziel verfehlt!") + kNeueZeile + QStringLiteral("Treffer: ")
-           + QString::number(treffer) + kNeueZeile + QStringLiteral("Mögliche Klickanzahl: ")
-           + QString::number(kTrefferZiel);
+    return QStringLiteral("Leider haben Sie das Ziel verfehlt!") + kNeueZeile + QStringLiteral("Treffer: ") +
+           QString::number(treffer) + kNeueZeile + QStringLiteral("Mögliche Klickanzahl: ") +
+           QString::number(kTrefferZiel);
 }
 
-void KlickUebung::Form_Click()
+void KlickUebung::fehlklick()
 {
     // No tick may move the button while the user reads the message.
-    z_.Timer1_Interval = 0;
-    aufrufe_.meldung(fehlschlagMeldung(z_.Treffer));
-    z_.Treffer = 0;
-    z_.Klick_Width = kStartGroesse;
-    z_.Klick_Height = kStartGroesse;
-    z_.Form1_BackColor = 0x00FFFFFF;
-    z_.Zaehler = kZaehlerNachKlick;
-    z_.Timer1_Interval = kStartIntervall;
-    Zufall();
+    z_.intervallMs = 0;
+    aussenwelt_.meldung(fehlschlagMeldung(z_.treffer), QString());
+    z_.treffer = 0;
+    z_.knopfBreite = kStartGroesse;
+    z_.knopfHoehe = kStartGroesse;
+    z_.hintergrund = 0x00FFFFFF;
+    z_.zaehler = kZaehlerNachKlick;
+    z_.intervallMs = kStartIntervall;
+    springen();
 }
 
-void KlickUebung::Zufall()
+void KlickUebung::springen()
 {
-    z_.Klick_Left = std::floor(aufrufe_.zufallszahl() * kLinksGrenze);
-    z_.Klick_Top = std::floor(aufrufe_.zufallszahl() * kObenGrenze);
+    z_.knopfLinks = std::floor(aussenwelt_.zufall() * kLinksGrenze);
+    z_.knopfOben = std::floor(aussenwelt_.zufall() * kObenGrenze);
 }
 
 } // namespace klick

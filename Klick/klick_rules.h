@@ -1,54 +1,49 @@
 #pragma once
 
+#include <aussenwelt.h>
+
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace klick {
 
-// Everything the exercise reads and writes: the two counters and the eight properties of the window
-// and its controls that the operations change.
+// Everything the exercise reads and writes: the two counters, the button's place, size and face, the
+// pace of the countdown, and the window's title and background.
 struct Zustand {
-    int Treffer = 0;
-    int Zaehler = 0;
-    int Timer1_Interval = 1000;
-    double Klick_Width = 1000;
-    double Klick_Height = 1000;
-    double Klick_Left = 5000;
-    double Klick_Top = 3500;
-    QString Klick_Caption = QStringLiteral("Klick mich!");
-    QString Form1_Caption = QStringLiteral("Maus-Klick-Übung");
-    std::uint32_t Form1_BackColor = 0x00FFFFFF;
-};
-
-// What the exercise needs from outside.
-struct Aufrufe {
-    std::function<void(const QString& prompt)> meldung; // message box; returns once acknowledged
-    std::function<void()> beenden;                       // ends the program
-    std::function<double()> zufallszahl;                 // next number in [0, 1)
+    int treffer = 0;           // hits since the start or the last miss
+    int zaehler = 0;           // the countdown; each tick puts it on the button's face
+    int intervallMs = 1000;    // time between two ticks; 0 stops the countdown
+    double knopfBreite = 1000; // the button, in twips, relative to the client area
+    double knopfHoehe = 1000;
+    double knopfLinks = 5000;
+    double knopfOben = 3500;
+    QString knopfText = QStringLiteral("Klick mich!");
+    QString fenstertitel = QStringLiteral("Maus-Klick-Übung");
+    std::uint32_t hintergrund = 0x00FFFFFF; // &H00BBGGRR&
 };
 
 inline constexpr int kTrefferZiel = 50;
 
 // The click exercise: a button that counts down, jumps, shrinks and speeds up with every hit.
+// It uses meldung, beenden and zufall of the outside world.
 class KlickUebung {
 public:
-    explicit KlickUebung(Aufrufe aufrufe);
+    explicit KlickUebung(pultino::Aussenwelt aussenwelt);
 
     const Zustand& zustand() const { return z_; }
 
-    void Form_Load();
-    void Timer1_Timer();
-    void Klick_Click(); // a hit
-    void Form_Click();  // a miss
-    void Zufall();
+    void laden();     // the window is about to be shown
+    void tick();      // the countdown's timer has run out once
+    void treffer();   // the button was clicked
+    void fehlklick(); // the free background was clicked
+    void springen();  // the button moves to a new random place
 
     // The prompt shown after a miss with the given number of hits.
     static QString fehlschlagMeldung(int treffer);
 
 private:
     Zustand z_;
-    Aufrufe aufrufe_;
+    pultino::Aussenwelt aussenwelt_;
 };
 
 } // namespace klick

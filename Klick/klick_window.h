@@ -6,8 +6,9 @@
 #include <QTimer>
 
 namespace pultino {
+class ClickLabel;
 class CommandButton;
-}
+} // namespace pultino
 
 namespace klick {
 
@@ -21,13 +22,13 @@ public:
     const Zustand& zustand() const { return uebung_.zustand(); }
 
 private:
+    pultino::Aussenwelt aussenwelt();
     void zeigeZustand();
-    void meldung(const QString& prompt);
 
     KlickUebung uebung_;
-    QWidget* flaeche_ = nullptr;
-    pultino::CommandButton* klick_ = nullptr;
-    QTimer timer1_;
+    pultino::ClickLabel* flaeche_ = nullptr; // the client area: a click there is a miss
+    pultino::CommandButton* klickKnopf_ = nullptr;
+    QTimer takt_; // the countdown's ticks
 };
 
 } // namespace klick

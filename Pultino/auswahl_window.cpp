@@ -2,14 +2,13 @@
 
 #include "kacheln.h"
 
+#include <application.h>
 #include <controls.h>
 #include <icons.h>
-#include <info_dialog.h>
 #include <launch.h>
 #include <services.h>
 #include <twips.h>
 
-#include <QIcon>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -48,20 +47,16 @@ private:
 
 AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     : QMainWindow(parent)
-    , starter_(starter ? std::move(starter) : Starter([](const QString& p, QString* why) {
-        return pultino::startSibling(p, why);
-    }))
+    , starter_(starter ? std::move(starter)
+                       : Starter([](const QString& p, QString* why) { return pultino::startSibling(p, why); }))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("auswahlFenster"));
     setWindowTitle(QStringLiteral("ZERBO-Übungsprogramme - Auswahl"));
     setWindowIcon(pultino::pngIcon(QStringLiteral(":/pultino-auswahl/computer-32.png")));
-
-    auto* info = menuBar()->addAction(QStringLiteral("&Info"));
-    info->setObjectName(QStringLiteral("mnuInfo"));
-    connect(info, &QAction::triggered, this, [] { pultino::showInfoDialog(); });
+    pultino::addInfoMenu(this);
 
     auto* flaeche = new QWidget(this);
-    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    flaeche->setObjectName(QStringLiteral("flaeche"));
     pultino::setBackColor(flaeche, kHellgelb);
     setCentralWidget(flaeche);
 
@@ -70,30 +65,31 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     startLook.font = pultino::layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false, true);
 
     for (const Kachel& k : kKacheln) {
+        const QString programm = QString::fromLatin1(k.programm);
         const QString titel = QString::fromUtf16(k.titel);
-        auto* frame =
-            pultino::makeFrame(flaeche, QString::fromLatin1(k.frame), titel, k.left, k.top, 3135, 3855, kHellgelb);
-        pultino::makeLabel(frame, QString::fromLatin1(k.ueberschriftName), QString::fromUtf16(k.ueberschrift), 120,
+        auto* kachel = pultino::makeFrame(flaeche, QStringLiteral("kachel") + programm, titel, k.links, k.oben, 3135,
+                                          3855, kHellgelb);
+        pultino::makeLabel(kachel, QStringLiteral("ueberschrift") + programm, QString::fromUtf16(k.ueberschrift), 120,
                            360, 2895, 255, gelb);
-        pultino::makeLabel(frame, QString::fromLatin1(k.beschreibungName), QString::fromUtf16(k.beschreibung), 120,
+        pultino::makeLabel(kachel, QStringLiteral("beschreibung") + programm, QString::fromUtf16(k.beschreibung), 120,
                            720, 2895, k.beschreibungHoehe, gelb);
-        auto* bild = new Bildfeld(QStringLiteral(":/pultino-auswahl/screenshots/") + QLatin1String(k.bildDatei), frame);
-        bild->setObjectName(QString::fromLatin1(k.bildName));
+        auto* bild =
+            new Bildfeld(QStringLiteral(":/pultino-auswahl/screenshots/") + programm + QStringLiteral(".jpg"), kachel);
+        bild->setObjectName(QStringLiteral("bild") + programm);
         bild->setAccessibleName(QStringLiteral("Bildschirmfoto: ") + titel);
         // The box takes the size of its picture: 176 × 112 pixels.
         bild->setGeometry(QRect(pultino::pxPoint(240, 1560), QSize(176, 112)));
 
-        auto* start = pultino::makeLabel<pultino::ClickLabel>(frame, QString::fromLatin1(k.startName),
-                                                              QStringLiteral("Programm starten"), k.startLeft, 3360,
+        auto* start = pultino::makeLabel<pultino::ClickLabel>(kachel, QStringLiteral("start") + programm,
+                                                              QStringLiteral("Programm starten"), k.startLinks, 3360,
                                                               1335, 255, startLook);
         start->setCursor(Qt::PointingHandCursor);
         // All six read "Programm starten"; a screen reader also names the tile.
         start->setAccessibleName(QStringLiteral("Programm starten: ") + titel);
-        const QString programm = QString::fromLatin1(k.programm);
         connect(start, &pultino::ClickLabel::clicked, this, [this, programm] { starte(programm); });
     }
 
-    pultino::makeLabel(flaeche, QStringLiteral("lblLizenz"),
+    pultino::makeLabel(flaeche, QStringLiteral("fusszeile"),
                        QStringLiteral("Weitere Lerninhalte finden Sie unter ") + QString::fromUtf16(kWebAdresse), 120,
                        8040, 7215, 255, {.backColor = std::nullopt});
 

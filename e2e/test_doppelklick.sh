@@ -77,10 +77,22 @@ shot single
 xdotool mousemove --window "$win" 20 $((menu / 2)) click 1
 info=$(wait_new_window "Information" 5) || e2e_fail "Info did not open the information window"
 # It opens at its fixed place over part of the exercise; put it below so the tiles can be seen.
-xdotool windowmove --sync "$info" 0 $((Y + HEIGHT + 4)) 2>/dev/null || xdotool windowmove "$info" 0 $((Y + HEIGHT + 4))
-sleep 0.2
-shot info
-[ "$(differing start info "425x425+104+$((menu + 16))")" -eq 0 ] || e2e_fail "Info changed the tiles"
+below=$((Y + HEIGHT + 4))
+xdotool windowmove "$info" 0 "$below"
+moved=0
+for _ in $(seq 1 100); do
+  [ "$(xdotool getwindowgeometry --shell "$info" | sed -n 's/^Y=//p')" = "$below" ] && { moved=1; break; }
+  sleep 0.05
+done
+[ "$moved" -eq 1 ] || e2e_fail "the information window did not move below the exercise"
+# The part it uncovered is repainted a moment later.
+same=0
+for _ in $(seq 1 100); do
+  shot info
+  [ "$(differing start info "425x425+104+$((menu + 16))")" -eq 0 ] && { same=1; break; }
+  sleep 0.05
+done
+[ "$same" -eq 1 ] || e2e_fail "Info changed the tiles"
 
 order=(13 1 25 5 21 7 19 3 23 11 15 2 24 6 20 4 22 8 18 9 17 10 16 12 14)
 count=0

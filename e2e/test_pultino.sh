@@ -8,7 +8,7 @@ e2e_start_x
 title="ZERBO-Übungsprogramme - Auswahl"
 klick_title="Maus-Klick-Übung"
 
-# Clicks the start label of the first tile (Label3 in Frame1) of the launcher window $1, SHIFT pixels
+# Clicks the start label of the first tile ("Klicken üben") of the launcher window $1, SHIFT pixels
 # right of its middle. Two clicks in quick succession at one spot are a double-click, which starts one
 # program, as on the desktop; two single clicks are made apart.
 click_first_start_label() {
@@ -25,6 +25,29 @@ wait_for_count() {
     sleep 0.05
   done
   return 1
+}
+
+# Closes the Klick windows the launcher opened on this test's own X server, as a user closes them,
+# and waits until each of their processes has ended. Only programs this test started have windows
+# on its server.
+close_klick_windows() {
+  local win pid pids=() i
+  for win in $(xdotool search --onlyvisible --name "^${klick_title}\$" 2>/dev/null); do
+    pid=$(xdotool getwindowpid "$win") || e2e_fail "no process id on the Klick window $win"
+    pids+=("$pid")
+    e2e_close "$win"
+  done
+  [ "${#pids[@]}" -gt 0 ] || e2e_fail "no Klick window to close"
+  for pid in "${pids[@]}"; do
+    for i in $(seq 1 200); do
+      # Started detached, they are not this shell's children: one that has ended may wait as a zombie
+      # until whoever adopted it collects it.
+      kill -0 "$pid" 2>/dev/null || continue 2
+      [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" == Z* ]] && continue 2
+      sleep 0.05
+    done
+    e2e_fail "Klick (process $pid) did not end when its window was closed"
+  done
 }
 
 check_launcher_from() {
@@ -46,7 +69,7 @@ check_launcher_from() {
 
 # From the build folder, started there.
 check_launcher_from "$E2E_BIN" "$E2E_BIN"
-pkill -f "$E2E_BIN/Klick" 2>/dev/null
+close_klick_windows
 
 # From a copy elsewhere, started from a third folder that holds a decoy Klick which must not run.
 copy=$E2E_TMP/copy; third=$E2E_TMP/third
@@ -54,7 +77,7 @@ mkdir -p "$copy" "$third"
 cp "$E2E_BIN/Pultino" "$E2E_BIN/Klick" "$copy/"
 printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$E2E_TMP" >"$third/Klick"; chmod +x "$third/Klick"
 PATH="$third:.:$PATH" check_launcher_from "$copy" "$third"
-pkill -f "$copy/Klick" 2>/dev/null
+close_klick_windows
 [ ! -e "$E2E_TMP/decoy-ran" ] || e2e_fail "a program from the current folder or a relative path was started"
 
 # With Klick missing: a message box titled "pultino", and the launcher stays and goes on working.
@@ -67,6 +90,7 @@ click_first_start_label "$win"
 box=$(e2e_wait_window "pultino" 5 "$pid") || e2e_fail "no message box for the missing program"
 e2e_keys "$box" Return
 for _ in $(seq 1 100); do [ "$(e2e_count_windows pultino)" -eq 0 ] && break; sleep 0.05; done
+[ "$(e2e_count_windows pultino)" -eq 0 ] || e2e_fail "the message box did not close on Return"
 kill -0 "$pid" || e2e_fail "the launcher ended after the missing program"
 e2e_wait_window "$title" 2 "$pid" >/dev/null || e2e_fail "the launcher window is gone"
 e2e_close "$win"

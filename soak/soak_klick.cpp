@@ -88,11 +88,11 @@ private Q_SLOTS:
         klick::KlickFenster w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* button = w.findChild<QAbstractButton*>(QStringLiteral("Klick"));
+        auto* button = w.findChild<QAbstractButton*>(QStringLiteral("klickKnopf"));
         QVERIFY(button);
         for (int i = 0; i < 49; ++i)
             QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(w.zustand().Treffer, 49);
+        QCOMPARE(w.zustand().treffer, 49);
 
         // Everything below runs inside the praise box's own event loop, opened by the 50th hit.
         QElapsedTimer clock;
@@ -114,7 +114,7 @@ private Q_SLOTS:
             waitForBox.stop();
             boxText = box->text();
             titleDuringBox = w.windowTitle();
-            intervalDuringBox = w.zustand().Timer1_Interval;
+            intervalDuringBox = w.zustand().intervallMs;
             clock.start();
             samples.append({0, soak::residentBytes()});
             watch = std::make_unique<TickWatch>(button, clock);

@@ -44,7 +44,7 @@ std::unique_ptr<QWidget> baue(const QString& programm)
     if (programm == u"Klick")
         return std::make_unique<klick::KlickFenster>();
     if (programm == u"Doppelklick")
-        return std::make_unique<Arbeitsform>();
+        return std::make_unique<doppelklick::DoppelklickFenster>();
     if (programm == u"Ziehen") {
         ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(QStringLiteral(PULTINO_WOERTER_DAT));
         if (!daten.geladen())
@@ -189,13 +189,13 @@ QString zugaenglicherText(QWidget* w, QAccessible::Text art)
 QStringList bilder(const QString& programm)
 {
     if (programm == u"Doppelklick")
-        return {QStringLiteral("Image1")};
+        return {QStringLiteral("foto")};
     if (programm == u"Zeichora" || programm == u"Normelo" || programm == u"Texlauf")
         return {QStringLiteral("Lachen"), QStringLiteral("Trauer")};
     if (programm == u"Pultino") {
         QStringList namen;
         for (const auswahl::Kachel& k : auswahl::kKacheln)
-            namen << QString::fromLatin1(k.bildName);
+            namen << QStringLiteral("bild") + QString::fromLatin1(k.programm);
         return namen;
     }
     return {};

@@ -1,6 +1,7 @@
 #include "doppelklick_window.h"
 
 #include "application.h"
+#include "call_recorder.h"
 #include "colors.h"
 #include "info_dialog.h"
 #include "services.h"
@@ -14,13 +15,15 @@
 namespace {
 
 // The grid in pixels, worked out by hand: 85-pixel squares from (104, 16).
-QRect expectedTileRect(int index) {
+QRect expectedTileRect(int index)
+{
     const int row = (index - 1) / 5;
     const int column = (index - 1) % 5;
     return {104 + 85 * column, 16 + 85 * row, 85, 85};
 }
 
-bool sameColour(QColor a, QColor b, int tolerance) {
+bool sameColour(QColor a, QColor b, int tolerance)
+{
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
@@ -31,11 +34,12 @@ class TestDoppelklickWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Arbeitsform> window_;
+    std::unique_ptr<doppelklick::DoppelklickFenster> window_;
     QStringList calls_; // messages and the end, in the order they came
 
-    QLabel* tile(int index) const {
-        auto* label = window_->findChild<QLabel*>(QStringLiteral("Flaeche%1").arg(index));
+    QLabel* tile(int index) const
+    {
+        auto* label = window_->findChild<QLabel*>(QStringLiteral("kachel%1").arg(index));
         if (!label)
             qFatal("tile %d missing", index);
         return label;
@@ -43,7 +47,8 @@ private:
 
     QWidget* client() const { return window_->centralWidget(); }
 
-    QList<int> visibleTiles() const {
+    QList<int> visibleTiles() const
+    {
         QList<int> visible;
         for (int index = 1; index <= 25; ++index)
             if (tile(index)->isVisible())
@@ -51,15 +56,17 @@ private:
         return visible;
     }
 
-    // The tiles shown must always be the tiles the board holds visible.
-    void verifyTilesMirrorBoard() const {
+    // The tiles shown must always be the tiles the exercise holds visible.
+    void verifyTilesMirrorBoard() const
+    {
         for (int index = 1; index <= 25; ++index)
-            QCOMPARE(tile(index)->isVisible(), window_->board().isVisible(index));
+            QCOMPARE(tile(index)->isVisible(), window_->uebung().kachelSichtbar(index));
     }
 
     void doubleClickTile(int index) { QTest::mouseDClick(tile(index), Qt::LeftButton, {}, QPoint(42, 42)); }
 
-    static QList<int> allBut(const QList<int>& hidden) {
+    static QList<int> allBut(const QList<int>& hidden)
+    {
         QList<int> rest;
         for (int index = 1; index <= 25; ++index)
             if (!hidden.contains(index))
@@ -68,33 +75,29 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
+    void initTestCase()
+    {
         pultino::setUpLook(*qApp);
         pultino::setApplicationTitle(QStringLiteral("Doppelklick"));
-        pultino::setMessageHandler([this](const QString& prompt, const QString& title) {
-            // The window must already show the state the message is about.
-            calls_.append(QStringLiteral("message \"%1\" titled \"%2\" with tiles %3 showing")
-                              .arg(prompt, title)
-                              .arg(visibleTiles().size()));
-        });
-        pultino::setEndHandler([this] { calls_.append(QStringLiteral("end")); });
     }
 
-    void init() {
-        calls_.clear();
-        window_ = std::make_unique<Arbeitsform>();
+    void init()
+    {
+        pultino::testing::recordCalls(calls_);
+        window_ = std::make_unique<doppelklick::DoppelklickFenster>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    void cleanup() {
-        if (QWidget* dialog = pultino::infoDialog())
-            dialog->close();
+    void cleanup()
+    {
+        pultino::testing::stopRecording();
         QTRY_VERIFY(!pultino::infoDialog());
         window_.reset();
     }
 
-    void startsWithTheLayoutsPlacesAndKeepsThemOnResize() {
+    void startsWithTheLayoutsPlacesAndKeepsThemOnResize()
+    {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Doppelklick"));
         QVERIFY(!window_->windowIcon().isNull());
         QCOMPARE(client()->size(), QSize(632, 453));
@@ -103,7 +106,7 @@ private Q_SLOTS:
 
         const QList<QAction*> entries = window_->menuBar()->actions();
         QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries[0]->objectName(), QStringLiteral("mnuInfo"));
+        QCOMPARE(entries[0]->objectName(), QStringLiteral("infoMenu"));
         QCOMPARE(entries[0]->text(), QStringLiteral("&Info"));
         QVERIFY(!entries[0]->menu());
 
@@ -112,8 +115,8 @@ private Q_SLOTS:
             window_->resize(size.width(), size.height() + window_->menuBar()->height());
             QTRY_COMPARE(client()->size(), size);
 
-            QCOMPARE(client()->findChild<QWidget*>(QStringLiteral("Line1"))->geometry(), QRect(0, 0, 632, 1));
-            auto* image = client()->findChild<QWidget*>(QStringLiteral("Image1"));
+            QCOMPARE(client()->findChild<QWidget*>(QStringLiteral("trennlinie"))->geometry(), QRect(0, 0, 632, 1));
+            auto* image = client()->findChild<QWidget*>(QStringLiteral("foto"));
             QCOMPARE(image->geometry(), QRect(104, 16, 425, 425));
             QRegion covered;
             for (int index = 1; index <= 25; ++index) {
@@ -129,7 +132,8 @@ private Q_SLOTS:
         QVERIFY(calls_.isEmpty());
     }
 
-    void singleClickHidesNothing() {
+    void singleClickHidesNothing()
+    {
         for (int index : {1, 13, 25})
             QTest::mouseClick(tile(index), Qt::LeftButton, {}, QPoint(42, 42));
         QCOMPARE(visibleTiles(), allBut({}));
@@ -137,7 +141,8 @@ private Q_SLOTS:
         QVERIFY(calls_.isEmpty());
     }
 
-    void doubleClickHidesExactlyItsTile_data() {
+    void doubleClickHidesExactlyItsTile_data()
+    {
         QTest::addColumn<int>("index");
         QTest::newRow("top left") << 1;
         QTest::newRow("centre") << 13;
@@ -145,7 +150,8 @@ private Q_SLOTS:
         QTest::newRow("bottom left") << 21;
     }
 
-    void doubleClickHidesExactlyItsTile() {
+    void doubleClickHidesExactlyItsTile()
+    {
         QFETCH(int, index);
         const QRect square = tile(index)->geometry();
 
@@ -154,7 +160,7 @@ private Q_SLOTS:
         verifyTilesMirrorBoard();
         const QWidget* under = client()->childAt(square.center());
         QVERIFY(under);
-        QCOMPARE(under->objectName(), QStringLiteral("Image1"));
+        QCOMPARE(under->objectName(), QStringLiteral("foto"));
 
         // The uncovered photo, the line and the empty area beside the photo take no double-click.
         for (const QPoint spot : {square.center(), QPoint(300, 0), QPoint(580, 200), QPoint(20, 440)})
@@ -163,7 +169,8 @@ private Q_SLOTS:
         QVERIFY(calls_.isEmpty());
     }
 
-    void lastDoubleClickPraisesThenEnds_data() {
+    void lastDoubleClickPraisesThenEnds_data()
+    {
         QTest::addColumn<QList<int>>("order");
         QList<int> inOrder;
         for (int index = 1; index <= 25; ++index)
@@ -171,12 +178,19 @@ private Q_SLOTS:
         QList<int> backwards(inOrder.rbegin(), inOrder.rend());
         QTest::newRow("in order") << inOrder;
         QTest::newRow("backwards") << backwards;
-        QTest::newRow("scattered, centre last") << QList<int>{25, 1, 21, 5, 7,  19, 3,  23, 11, 15, 2,  24, 6,
-                                                              20, 4, 22, 8, 18, 9,  17, 10, 16, 12, 14, 13};
+        QTest::newRow("scattered, centre last")
+            << QList<int>{25, 1, 21, 5, 7, 19, 3, 23, 11, 15, 2, 24, 6, 20, 4, 22, 8, 18, 9, 17, 10, 16, 12, 14, 13};
     }
 
-    void lastDoubleClickPraisesThenEnds() {
+    void lastDoubleClickPraisesThenEnds()
+    {
         QFETCH(QList<int>, order);
+        // The window must already show the state the message is about.
+        int tilesShowingAtMessage = -1;
+        pultino::setMessageHandler([&](const QString& prompt, const QString& title) {
+            tilesShowingAtMessage = int(visibleTiles().size());
+            calls_ << QStringLiteral("meldung[%1]:%2").arg(title, prompt);
+        });
 
         for (qsizetype step = 0; step + 1 < order.size(); ++step) {
             doubleClickTile(order[step]);
@@ -185,14 +199,13 @@ private Q_SLOTS:
         QCOMPARE(visibleTiles(), QList<int>{order.last()});
 
         doubleClickTile(order.last());
-        const QStringList expected{
-            QStringLiteral("message \"Gut gemacht !\" titled \"Doppelklick\" with tiles 0 showing"),
-            QStringLiteral("end")};
-        QCOMPARE(calls_, expected);
+        QCOMPARE(calls_, (QStringList{QStringLiteral("meldung[Doppelklick]:Gut gemacht !"), QStringLiteral("ende")}));
+        QCOMPARE(tilesShowingAtMessage, 0);
         verifyTilesMirrorBoard();
     }
 
-    void infoOpensTheDialogAndLeavesTheTiles() {
+    void infoOpensTheDialogAndLeavesTheTiles()
+    {
         doubleClickTile(7);
         QVERIFY(!pultino::infoDialog());
 
@@ -212,9 +225,9 @@ private Q_SLOTS:
 
     // The launcher's screenshot is taken from a window that is built but never shown: it must render
     // whole, and building it must ask nothing of the user.
-    void rendersWithoutBeingShown() {
-        calls_.clear();
-        Arbeitsform unshown;
+    void rendersWithoutBeingShown()
+    {
+        doppelklick::DoppelklickFenster unshown;
         const QImage shot = unshown.grab().toImage();
         QVERIFY(!unshown.isVisible());
         QVERIFY(calls_.isEmpty());
@@ -231,7 +244,8 @@ private Q_SLOTS:
     }
 
     // Uncovered squares show the photo stretched into the box inside its border, not a cropped part of it.
-    void uncoveredSquaresShowTheWholePhotoStretched() {
+    void uncoveredSquaresShowTheWholePhotoStretched()
+    {
         const QList<int> uncovered{1, 5, 13, 21, 25};
         for (int index : uncovered)
             doubleClickTile(index);
@@ -250,8 +264,7 @@ private Q_SLOTS:
             }
         }
         // A tile still in place shows the plain button face, not the photo.
-        QCOMPARE(shot.pixelColor(expectedTileRect(7).center()),
-                 pultino::layoutColor(pultino::colors::kButtonFace));
+        QCOMPARE(shot.pixelColor(expectedTileRect(7).center()), pultino::layoutColor(pultino::colors::kButtonFace));
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include <QTest>
 #include <deque>
+#include <functional>
 
-using klick::Aufrufe;
 using klick::KlickUebung;
 
 namespace {
@@ -12,29 +12,34 @@ namespace {
 struct Protokoll {
     QStringList calls;
     std::deque<double> zahlen;
+    std::function<void()> beiMeldung; // looks at the state while the message is open
 
-    Aufrufe aufrufe()
+    pultino::Aussenwelt aussenwelt()
     {
-        return {
-            .meldung = [this](const QString& p) { calls << QStringLiteral("meldung:") + p; },
-            .beenden = [this] { calls << QStringLiteral("ende"); },
-            .zufallszahl =
-                [this] {
-                    calls << QStringLiteral("zufall");
-                    if (zahlen.empty())
-                        return 0.5;
-                    const double r = zahlen.front();
-                    zahlen.pop_front();
-                    return r;
-                },
+        pultino::Aussenwelt welt;
+        // A title of its own would hide the program's title "Klick" on the box.
+        welt.meldung = [this](const QString& text, const QString& titel) {
+            if (beiMeldung)
+                beiMeldung();
+            calls << (titel.isEmpty() ? QStringLiteral("meldung:") : QStringLiteral("meldung[%1]:").arg(titel)) + text;
         };
+        welt.beenden = [this] { calls << QStringLiteral("ende"); };
+        welt.zufall = [this] {
+            calls << QStringLiteral("zufall");
+            if (zahlen.empty())
+                return 0.5;
+            const double r = zahlen.front();
+            zahlen.pop_front();
+            return r;
+        };
+        return welt;
     }
 };
 
 void treffe(KlickUebung& u, int n)
 {
     for (int i = 0; i < n; ++i)
-        u.Klick_Click();
+        u.treffer();
 }
 
 } // namespace
@@ -45,16 +50,16 @@ private Q_SLOTS:
     void loadSetsCountersAndKeepsDesign()
     {
         Protokoll p;
-        KlickUebung u(p.aufrufe());
-        u.Form_Load();
+        KlickUebung u(p.aussenwelt());
+        u.laden();
         const auto& z = u.zustand();
-        QCOMPARE(z.Zaehler, 11);
-        QCOMPARE(z.Treffer, 0);
-        QCOMPARE(z.Klick_Caption, QStringLiteral("Klick mich!"));
-        QCOMPARE(z.Form1_Caption, QStringLiteral("Maus-Klick-Übung"));
-        QCOMPARE(z.Timer1_Interval, 1000);
-        QCOMPARE(z.Klick_Left, 5000.0);
-        QCOMPARE(z.Klick_Top, 3500.0);
+        QCOMPARE(z.zaehler, 11);
+        QCOMPARE(z.treffer, 0);
+        QCOMPARE(z.knopfText, QStringLiteral("Klick mich!"));
+        QCOMPARE(z.fenstertitel, QStringLiteral("Maus-Klick-Übung"));
+        QCOMPARE(z.intervallMs, 1000);
+        QCOMPARE(z.knopfLinks, 5000.0);
+        QCOMPARE(z.knopfOben, 3500.0);
         QVERIFY(p.calls.isEmpty());
     }
 
@@ -73,14 +78,14 @@ private Q_SLOTS:
         QFETCH(int, interval);
         QFETCH(double, size);
         Protokoll p;
-        KlickUebung u(p.aufrufe());
-        u.Form_Load();
+        KlickUebung u(p.aussenwelt());
+        u.laden();
         treffe(u, hits);
-        QCOMPARE(u.zustand().Treffer, hits);
-        QCOMPARE(u.zustand().Timer1_Interval, interval);
-        QCOMPARE(u.zustand().Klick_Width, size);
-        QCOMPARE(u.zustand().Klick_Height, size);
-        QCOMPARE(u.zustand().Zaehler, 10);
+        QCOMPARE(u.zustand().treffer, hits);
+        QCOMPARE(u.zustand().intervallMs, interval);
+        QCOMPARE(u.zustand().knopfBreite, size);
+        QCOMPARE(u.zustand().knopfHoehe, size);
+        QCOMPARE(u.zustand().zaehler, 10);
     }
 
     void backgroundFollowsHits_data()
@@ -102,15 +107,15 @@ private Q_SLOTS:
         QFETCH(bool, missFirst);
         QFETCH(quint32, color);
         Protokoll p;
-        KlickUebung u(p.aufrufe());
-        u.Form_Load();
+        KlickUebung u(p.aussenwelt());
+        u.laden();
         if (missFirst) {
             treffe(u, 30);
-            u.Form_Click();
-            QCOMPARE(u.zustand().Form1_BackColor, quint32(0x00FFFFFF));
+            u.fehlklick();
+            QCOMPARE(u.zustand().hintergrund, quint32(0x00FFFFFF));
         }
         treffe(u, hits);
-        QCOMPARE(u.zustand().Form1_BackColor, color);
+        QCOMPARE(u.zustand().hintergrund, color);
     }
 
     void missReportsHitsAndStartsOver_data()
@@ -124,124 +129,110 @@ private Q_SLOTS:
     {
         QFETCH(int, hits);
         Protokoll p;
-        KlickUebung u(p.aufrufe());
-        u.Form_Load();
+        KlickUebung u(p.aussenwelt());
+        u.laden();
         treffe(u, hits);
-        const QString titleBefore = u.zustand().Form1_Caption;
-        const QString faceBefore = u.zustand().Klick_Caption;
+        const QString titleBefore = u.zustand().fenstertitel;
+        const QString faceBefore = u.zustand().knopfText;
         p.calls.clear();
         p.zahlen = {0.25, 0.5};
-        u.Form_Click();
+        u.fehlklick();
 
-        const QString expected = QStringLiteral("Leider haben Sie das Ziel verfehlt!\rTreffer: ") + QString::number(hits)
-                                 + QStringLiteral("\rMögliche Klickanzahl: 50");
+        const QString expected = QStringLiteral("Leider haben Sie das Ziel verfehlt!\rTreffer: ") +
+                                 QString::number(hits) + QStringLiteral("\rMögliche Klickanzahl: 50");
         QCOMPARE(p.calls, (QStringList{QStringLiteral("meldung:") + expected, QStringLiteral("zufall"),
                                        QStringLiteral("zufall")}));
         const auto& z = u.zustand();
-        QCOMPARE(z.Treffer, 0);
-        QCOMPARE(z.Klick_Width, 1000.0);
-        QCOMPARE(z.Klick_Height, 1000.0);
-        QCOMPARE(z.Form1_BackColor, quint32(0x00FFFFFF));
-        QCOMPARE(z.Zaehler, 10);
-        QCOMPARE(z.Timer1_Interval, 1000);
-        QCOMPARE(z.Klick_Left, 2500.0);
-        QCOMPARE(z.Klick_Top, 3500.0);
-        QCOMPARE(z.Form1_Caption, titleBefore);
-        QCOMPARE(z.Klick_Caption, faceBefore);
+        QCOMPARE(z.treffer, 0);
+        QCOMPARE(z.knopfBreite, 1000.0);
+        QCOMPARE(z.knopfHoehe, 1000.0);
+        QCOMPARE(z.hintergrund, quint32(0x00FFFFFF));
+        QCOMPARE(z.zaehler, 10);
+        QCOMPARE(z.intervallMs, 1000);
+        QCOMPARE(z.knopfLinks, 2500.0);
+        QCOMPARE(z.knopfOben, 3500.0);
+        QCOMPARE(z.fenstertitel, titleBefore);
+        QCOMPARE(z.knopfText, faceBefore);
     }
 
     void missStopsTimerBeforeItsMessage()
     {
+        Protokoll p;
+        KlickUebung u(p.aussenwelt());
         int intervalSeen = -1;
-        KlickUebung* u = nullptr;
-        KlickUebung uebung({
-            .meldung = [&](const QString&) { intervalSeen = u->zustand().Timer1_Interval; },
-            .beenden = [] {},
-            .zufallszahl = [] { return 0.0; },
-        });
-        u = &uebung;
-        uebung.Form_Load();
-        uebung.Form_Click();
+        p.beiMeldung = [&] { intervalSeen = u.zustand().intervallMs; };
+        u.laden();
+        u.fehlklick();
         QCOMPARE(intervalSeen, 0);
     }
 
     void hitAfterMissCountsFromOne()
     {
         Protokoll p;
-        KlickUebung u(p.aufrufe());
-        u.Form_Load();
+        KlickUebung u(p.aussenwelt());
+        u.laden();
         treffe(u, 49);
-        u.Form_Click();
-        u.Klick_Click();
-        QCOMPARE(u.zustand().Form1_Caption, QStringLiteral("Maus-Klick-Training - Versuch Nr. 1"));
-        QCOMPARE(u.zustand().Timer1_Interval, 982);
+        u.fehlklick();
+        u.treffer();
+        QCOMPARE(u.zustand().fenstertitel, QStringLiteral("Maus-Klick-Training - Versuch Nr. 1"));
+        QCOMPARE(u.zustand().intervallMs, 982);
     }
 
     void countdownFaces()
     {
         Protokoll p;
         p.zahlen = {0.1234, 0.9999};
-        KlickUebung u(p.aufrufe());
-        u.Form_Load();
+        KlickUebung u(p.aussenwelt());
+        u.laden();
         QStringList faces;
         for (int i = 0; i < 10; ++i) {
-            u.Timer1_Timer();
-            faces << u.zustand().Klick_Caption;
+            u.tick();
+            faces << u.zustand().knopfText;
         }
         QCOMPARE(faces, (QStringList{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
         // The jump comes on the tick that shows "1": two numbers, left first.
         QCOMPARE(p.calls, (QStringList{"zufall", "zufall"}));
-        QCOMPARE(u.zustand().Klick_Left, 1234.0);
-        QCOMPARE(u.zustand().Klick_Top, 6999.0);
-        QCOMPARE(u.zustand().Zaehler, 11);
-        u.Timer1_Timer();
-        QCOMPARE(u.zustand().Klick_Caption, QStringLiteral("10"));
+        QCOMPARE(u.zustand().knopfLinks, 1234.0);
+        QCOMPARE(u.zustand().knopfOben, 6999.0);
+        QCOMPARE(u.zustand().zaehler, 11);
+        u.tick();
+        QCOMPARE(u.zustand().knopfText, QStringLiteral("10"));
     }
 
     void hitKeepsFaceUntilNextTick()
     {
         Protokoll p;
-        KlickUebung u(p.aufrufe());
-        u.Form_Load();
-        u.Timer1_Timer();
-        u.Timer1_Timer(); // face "9"
-        u.Klick_Click();
-        QCOMPARE(u.zustand().Klick_Caption, QStringLiteral("9"));
-        QCOMPARE(u.zustand().Form1_Caption, QStringLiteral("Maus-Klick-Training - Versuch Nr. 1"));
-        u.Timer1_Timer();
-        QCOMPARE(u.zustand().Klick_Caption, QStringLiteral("9"));
+        KlickUebung u(p.aussenwelt());
+        u.laden();
+        u.tick();
+        u.tick(); // face "9"
+        u.treffer();
+        QCOMPARE(u.zustand().knopfText, QStringLiteral("9"));
+        QCOMPARE(u.zustand().fenstertitel, QStringLiteral("Maus-Klick-Training - Versuch Nr. 1"));
+        u.tick();
+        QCOMPARE(u.zustand().knopfText, QStringLiteral("9"));
     }
 
     void fiftiethHitPraisesThenEnds()
     {
+        Protokoll p;
+        KlickUebung u(p.aussenwelt());
         QString titleAtMessage;
         int intervalAtMessage = -1;
-        QStringList calls;
-        KlickUebung* u = nullptr;
-        KlickUebung uebung({
-            .meldung =
-                [&](const QString& prompt) {
-                    titleAtMessage = u->zustand().Form1_Caption;
-                    intervalAtMessage = u->zustand().Timer1_Interval;
-                    calls << QStringLiteral("meldung:") + prompt;
-                },
-            .beenden = [&] { calls << QStringLiteral("ende"); },
-            .zufallszahl = [&] {
-                calls << QStringLiteral("zufall");
-                return 0.0;
-            },
-        });
-        u = &uebung;
-        uebung.Form_Load();
-        treffe(uebung, 49);
-        calls.clear();
-        uebung.Klick_Click();
-        QCOMPARE(calls, (QStringList{"zufall", "zufall",
-                                     "meldung:Gratulation! Sie können perfekt mit dem Mausklick umgehen!", "ende"}));
+        p.beiMeldung = [&] {
+            titleAtMessage = u.zustand().fenstertitel;
+            intervalAtMessage = u.zustand().intervallMs;
+        };
+        u.laden();
+        treffe(u, 49);
+        p.calls.clear();
+        u.treffer();
+        QCOMPARE(p.calls, (QStringList{"zufall", "zufall",
+                                       "meldung:Gratulation! Sie können perfekt mit dem Mausklick umgehen!", "ende"}));
         QCOMPARE(titleAtMessage, QStringLiteral("Maus-Klick-Training abgeschlossen!"));
         // The timer keeps running at its fastest while the praise is shown.
         QCOMPARE(intervalAtMessage, 100);
-        QCOMPARE(uebung.zustand().Klick_Width, 250.0);
+        QCOMPARE(u.zustand().knopfBreite, 250.0);
     }
 
     void jumpsStayInsideTheirRanges_data()
@@ -258,10 +249,12 @@ private Q_SLOTS:
         QFETCH(double, r);
         QFETCH(double, left);
         QFETCH(double, top);
-        KlickUebung u({.meldung = [](const QString&) {}, .beenden = [] {}, .zufallszahl = [r] { return r; }});
-        u.Zufall();
-        QCOMPARE(u.zustand().Klick_Left, left);
-        QCOMPARE(u.zustand().Klick_Top, top);
+        Protokoll p;
+        p.zahlen = {r, r};
+        KlickUebung u(p.aussenwelt());
+        u.springen();
+        QCOMPARE(u.zustand().knopfLinks, left);
+        QCOMPARE(u.zustand().knopfOben, top);
     }
 };
 

@@ -20,7 +20,7 @@ class KlickWindowTest : public QObject {
 
     QStringList calls_;
 
-    QPushButton* button(KlickFenster& w) { return w.findChild<QPushButton*>(QStringLiteral("Klick")); }
+    QPushButton* button(KlickFenster& w) { return w.findChild<QPushButton*>(QStringLiteral("klickKnopf")); }
     QWidget* background(KlickFenster& w) { return w.centralWidget(); }
 
 private Q_SLOTS:
@@ -33,23 +33,23 @@ private Q_SLOTS:
     void init()
     {
         pultino::testing::recordCalls(calls_);
+        // Every test starts where a freshly started program starts: the jumps of one test must not
+        // move the button's places in the next.
+        pultino::randomGenerator() = pultino::Random();
     }
 
-    void cleanup()
-    {
-        pultino::testing::stopRecording();
-    }
+    void cleanup() { pultino::testing::stopRecording(); }
 
     void jumpsFollowTheFixedStartState()
     {
-        // Nothing has drawn yet: the program's generator is at the start state every run has.
+        // The program's generator is at the start state every run has.
         pultino::Random fresh;
         KlickFenster w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseClick(button(w), Qt::LeftButton);
-        QCOMPARE(w.zustand().Klick_Left, std::floor(fresh.next() * 10000));
-        QCOMPARE(w.zustand().Klick_Top, std::floor(fresh.next() * 7000));
+        QCOMPARE(w.zustand().knopfLinks, std::floor(fresh.next() * 10000));
+        QCOMPARE(w.zustand().knopfOben, std::floor(fresh.next() * 7000));
     }
 
     void startsAsDesigned()
@@ -75,8 +75,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(button(w), Qt::LeftButton);
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 1"));
-        QCOMPARE(button(w)->geometry(),
-                 pultino::pxRect(w.zustand().Klick_Left, w.zustand().Klick_Top, 985, 985));
+        QCOMPARE(button(w)->geometry(), pultino::pxRect(w.zustand().knopfLinks, w.zustand().knopfOben, 985, 985));
 
         QTest::keyClick(button(w), Qt::Key_Space);
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 2"));
@@ -84,12 +83,14 @@ private Q_SLOTS:
 
         // A click on the free background, away from the button, is a miss.
         const QRect b = button(w)->geometry();
-        const QPoint free = b.left() > 40 ? QPoint(5, 5) : QPoint(background(w)->width() - 5, background(w)->height() - 5);
+        const QPoint free =
+            b.left() > 40 ? QPoint(5, 5) : QPoint(background(w)->width() - 5, background(w)->height() - 5);
         QVERIFY(!b.contains(free));
         QTest::mouseClick(background(w), Qt::LeftButton, {}, free);
-        QCOMPARE(calls_, QStringList{QStringLiteral(
-                             "meldung[Klick]:Leider haben Sie das Ziel verfehlt!\rTreffer: 2\rMögliche Klickanzahl: 50")});
-        QCOMPARE(w.zustand().Treffer, 0);
+        QCOMPARE(calls_,
+                 QStringList{QStringLiteral(
+                     "meldung[Klick]:Leider haben Sie das Ziel verfehlt!\rTreffer: 2\rMögliche Klickanzahl: 50")});
+        QCOMPARE(w.zustand().treffer, 0);
         QCOMPARE(button(w)->size(), pultino::pxSize(1000, 1000));
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 2"));
     }
@@ -115,8 +116,9 @@ private Q_SLOTS:
         });
         QTest::mouseClick(button(w), Qt::LeftButton);
         QCOMPARE(titleShown, QStringLiteral("Maus-Klick-Training abgeschlossen!"));
-        QCOMPARE(calls_, (QStringList{QStringLiteral("meldung:Gratulation! Sie können perfekt mit dem Mausklick umgehen!"),
-                                      QStringLiteral("ende")}));
+        QCOMPARE(calls_,
+                 (QStringList{QStringLiteral("meldung:Gratulation! Sie können perfekt mit dem Mausklick umgehen!"),
+                              QStringLiteral("ende")}));
         QCOMPARE(facesDuringMessage.size(), 2);
     }
 
@@ -140,7 +142,8 @@ private Q_SLOTS:
         auto* version = dialog->findChild<QLabel*>(QStringLiteral("Lbl_version"));
         QVERIFY(version);
         QCOMPARE(pultino::caption(version),
-                 QStringLiteral("Pultino\rVersions-Nr.: QV7RN35\rBei Rückfragen bitte stets angeben!\rWindows 95/98/ME/XP/Vista"));
+                 QStringLiteral(
+                     "Pultino\rVersions-Nr.: QV7RN35\rBei Rückfragen bitte stets angeben!\rWindows 95/98/ME/XP/Vista"));
 
         // A second Info only raises the open dialog: same object, same place after the user moved it.
         dialog->move(dialog->pos() + QPoint(40, 30));
@@ -162,7 +165,7 @@ private Q_SLOTS:
 
         // The exercise goes on beside the open dialog.
         QTest::mouseClick(button(w), Qt::LeftButton);
-        QCOMPARE(w.zustand().Treffer, 1);
+        QCOMPARE(w.zustand().treffer, 1);
     }
 };
 

@@ -1,7 +1,8 @@
 #include "auswahl_window.h"
-#include "kacheln.h"
 
 #include <application.h>
+#include <call_recorder.h>
+#include <controls.h>
 #include <info_dialog.h>
 #include <services.h>
 #include <twips.h>
@@ -17,7 +18,7 @@ class AuswahlWindowTest : public QObject {
     Q_OBJECT
 
     QStringList started_;
-    QStringList messages_;
+    QStringList calls_; // message boxes and the end of the program
     QStringList missing_;
 
     auswahl::Starter recorder()
@@ -40,37 +41,61 @@ class AuswahlWindowTest : public QObject {
         return found;
     }
 
+    // The tile with the given caption, and its start label found as a learner finds it: the one
+    // clickable label in that frame.
+    pultino::Frame* tile(QWidget& w, const QString& caption)
+    {
+        for (pultino::Frame* frame : w.findChildren<pultino::Frame*>())
+            if (frame->title() == caption)
+                return frame;
+        qFatal("no tile %s", qPrintable(caption));
+    }
+
+    pultino::ClickLabel* startLabel(QWidget& w, const QString& caption)
+    {
+        const QList<pultino::ClickLabel*> labels = tile(w, caption)->findChildren<pultino::ClickLabel*>();
+        if (labels.size() != 1)
+            qFatal("tile %s has %d clickable labels", qPrintable(caption), int(labels.size()));
+        return labels.first();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         pultino::setUpLook(*qApp);
         pultino::setApplicationTitle(QStringLiteral("pultino"));
-        pultino::setMessageHandler([this](const QString& p, const QString& t) { messages_ << t + QLatin1Char('|') + p; });
     }
 
     void init()
     {
         started_.clear();
-        messages_.clear();
         missing_.clear();
+        pultino::testing::recordCalls(calls_);
     }
+
+    void cleanup() { pultino::testing::stopRecording(); }
 
     void eachStartLabelStartsItsProgram_data()
     {
-        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("program");
-        for (const auto& k : auswahl::kKacheln)
-            QTest::newRow(k.startName) << QString::fromLatin1(k.startName) << QString::fromLatin1(k.programm);
+        QTest::newRow("Klicken üben") << QStringLiteral("Klicken üben") << QStringLiteral("Klick");
+        QTest::newRow("Doppelklick") << QStringLiteral("Doppelklick") << QStringLiteral("Doppelklick");
+        QTest::newRow("Ziehen") << QStringLiteral("Ziehen") << QStringLiteral("Ziehen");
+        QTest::newRow("Tastatur kennen lernen")
+            << QStringLiteral("Tastatur kennen lernen") << QStringLiteral("Zeichora");
+        QTest::newRow("DIN-gerechte Eingaben") << QStringLiteral("DIN-gerechte Eingaben") << QStringLiteral("Normelo");
+        QTest::newRow("Tippen üben") << QStringLiteral("Tippen üben") << QStringLiteral("Texlauf");
     }
     void eachStartLabelStartsItsProgram()
     {
-        QFETCH(QString, label);
+        QFETCH(QString, tile);
         QFETCH(QString, program);
         AuswahlFenster w(recorder());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* start = w.findChild<QLabel*>(label);
-        QVERIFY(start);
+        QCOMPARE(w.findChildren<pultino::Frame*>().size(), 6);
+        QLabel* start = startLabel(w, tile);
         QCOMPARE(start->text(), QStringLiteral("Programm starten"));
         QCOMPARE(start->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(start->font().underline());
@@ -79,6 +104,7 @@ private Q_SLOTS:
         QTest::mouseClick(start, Qt::LeftButton);
         QCOMPARE(started_, (QStringList{program, program}));
         QVERIFY(w.isVisible());
+        QVERIFY(calls_.isEmpty());
     }
 
     // A double-click is one Click and one DblClick on the desktop: beginners who double-click a start
@@ -89,7 +115,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The events of a double-click as X11 delivers them: press, release, double-click, release.
-        QWidget* start = child(w, "Label6");
+        QWidget* start = startLabel(w, QStringLiteral("Doppelklick"));
         const QPoint mitte = start->rect().center();
         for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
@@ -105,9 +131,10 @@ private Q_SLOTS:
         AuswahlFenster w(recorder());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (const char* name : {"Frame1", "Label1", "Label2", "pctKlick", "Frame3", "Label8", "pctZiehen", "lblLizenz"})
+        for (const char* name : {"kachelKlick", "ueberschriftKlick", "beschreibungKlick", "bildKlick", "kachelZiehen",
+                                 "beschreibungZiehen", "bildZiehen", "fusszeile"})
             QTest::mouseClick(child(w, name), Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::mouseClick(child(w, "Label9"), Qt::RightButton);
+        QTest::mouseClick(startLabel(w, QStringLiteral("Ziehen")), Qt::RightButton);
         QVERIFY(started_.isEmpty());
     }
 
@@ -117,13 +144,11 @@ private Q_SLOTS:
         AuswahlFenster w(recorder());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(child(w, "Label9"), Qt::LeftButton);
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY(messages_.first().startsWith(QStringLiteral("pultino|")));
-        QVERIFY(messages_.first().contains(QStringLiteral("Ziehen")));
+        QTest::mouseClick(startLabel(w, QStringLiteral("Ziehen")), Qt::LeftButton);
+        QCOMPARE(calls_, QStringList{QStringLiteral("meldung[pultino]:Das Programm „Ziehen“ wurde nicht gefunden.")});
         QVERIFY(w.isVisible());
         // The other tiles still work.
-        QTest::mouseClick(child(w, "Label3"), Qt::LeftButton);
+        QTest::mouseClick(startLabel(w, QStringLiteral("Klicken üben")), Qt::LeftButton);
         QCOMPARE(started_, QStringList{QStringLiteral("Klick")});
     }
 
@@ -134,18 +159,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("ZERBO-Übungsprogramme - Auswahl"));
         QCOMPARE(w.centralWidget()->size(), pultino::pxSize(9855, 8370));
-        QCOMPARE(child(w, "Frame6")->geometry(), pultino::pxRect(6600, 4080, 3135, 3855));
-        QCOMPARE(child(w, "Label9")->geometry(), pultino::pxRect(840, 3360, 1335, 255));
-        QCOMPARE(child(w, "Label5")->geometry(), pultino::pxRect(120, 720, 2895, 615));
-        QCOMPARE(child(w, "pctTexlauf")->geometry(), QRect(pultino::pxPoint(240, 1560), QSize(176, 112)));
-        QCOMPARE(child<QLabel>(w, "lblLizenz")->text(),
+        QCOMPARE(tile(w, QStringLiteral("Tippen üben"))->geometry(), pultino::pxRect(6600, 4080, 3135, 3855));
+        QCOMPARE(tile(w, QStringLiteral("Klicken üben"))->geometry(), pultino::pxRect(120, 120, 3135, 3855));
+        QCOMPARE(startLabel(w, QStringLiteral("Ziehen"))->geometry(), pultino::pxRect(840, 3360, 1335, 255));
+        QCOMPARE(child(w, "beschreibungDoppelklick")->geometry(), pultino::pxRect(120, 720, 2895, 615));
+        QCOMPARE(child(w, "bildTexlauf")->geometry(), QRect(pultino::pxPoint(240, 1560), QSize(176, 112)));
+        QCOMPARE(child<QLabel>(w, "fusszeile")->text(),
                  QStringLiteral("Weitere Lerninhalte finden Sie unter www.pultino.example"));
-        QCOMPARE(child(w, "Flaeche")->palette().color(QPalette::Window), QColor(255, 255, 192));
+        QCOMPARE(w.centralWidget()->palette().color(QPalette::Window), QColor(255, 255, 192));
         QCOMPARE(w.menuBar()->actions().size(), 1);
+        QCOMPARE(w.menuBar()->actions().first()->text(), QStringLiteral("&Info"));
 
         w.menuBar()->actions().first()->trigger();
         QVERIFY(pultino::infoDialog());
-        pultino::infoDialog()->close();
     }
 };
 

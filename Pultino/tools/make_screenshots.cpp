@@ -16,37 +16,85 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 const QSize kBildgroesse(176, 112);
 
-// Shrinks the window's picture to cover the tile's box and keeps its middle.
-QImage verkleinert(QWidget& fenster)
+QImage aufnahme(QWidget& fenster)
 {
     fenster.show();
     QCoreApplication::processEvents();
-    const QImage ganz = fenster.grab().toImage();
-    const QImage skaliert =
-        ganz.scaled(kBildgroesse, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return fenster.grab().toImage();
+}
+
+// Shrinks the window's picture to cover the tile's box and keeps its middle.
+QImage verkleinert(QWidget& fenster)
+{
+    const QImage ganz = aufnahme(fenster);
+    const QImage skaliert = ganz.scaled(kBildgroesse, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const QPoint ecke((skaliert.width() - kBildgroesse.width()) / 2, (skaliert.height() - kBildgroesse.height()) / 2);
     return skaliert.copy(QRect(ecke, kBildgroesse));
 }
 
-bool speichere(QWidget& fenster, const QString& ordner, const QString& name)
+// The part of the window around `mitte` that fills the tile's box at the given scale, kept inside
+// the window: for a window whose point lies in something small, such as a button with its caption.
+QImage ausschnitt(QWidget& fenster, QPoint mitte, double skala)
+{
+    const QImage ganz = aufnahme(fenster);
+    const QSize groesse = (QSizeF(kBildgroesse) / skala).toSize();
+    QRect bereich(QPoint(0, 0), groesse);
+    bereich.moveCenter(mitte);
+    bereich.moveLeft(std::clamp(bereich.left(), 0, ganz.width() - groesse.width()));
+    bereich.moveTop(std::clamp(bereich.top(), 0, ganz.height() - groesse.height()));
+    return ganz.copy(bereich).scaled(kBildgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The whole width of the window in the tile's box, on the window's own background above and below:
+// for a window whose lines of text run from edge to edge, so no word is cut.
+QImage ganzeBreite(QWidget& fenster)
+{
+    const QImage ganz = aufnahme(fenster);
+    const QImage skaliert = ganz.scaled(kBildgroesse, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage bild(kBildgroesse, QImage::Format_RGB32);
+    bild.fill(ganz.pixelColor(0, 0));
+    QPainter maler(&bild);
+    maler.drawImage((kBildgroesse.width() - skaliert.width()) / 2, (kBildgroesse.height() - skaliert.height()) / 2,
+                    skaliert);
+    return bild;
+}
+
+bool speichere(const QImage& bild, const QString& ordner, const QString& name)
 {
     const QString pfad = QDir(ordner).filePath(name + QStringLiteral(".jpg"));
-    if (!verkleinert(fenster).save(pfad, "JPEG", 90)) {
+    if (bild.size() != kBildgroesse || !bild.save(pfad, "JPEG", 90)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(pfad));
         return false;
     }
     std::printf("%s\n", qPrintable(pfad));
+    return true;
+}
+
+// Runs the event loop until the condition holds, at most ten seconds.
+bool warteBis(const std::function<bool()>& bedingung)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > 10'000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     return true;
 }
 
@@ -78,22 +126,29 @@ int main(int argc, char** argv)
     bool gut = true;
 
     {
+        // A few hits in: the button is still large, has jumped and counts down on its face.
         klick::KlickFenster fenster;
-        auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("Klick"));
-        for (int i = 0; i < 12; ++i)
+        auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("klickKnopf"));
+        fenster.show();
+        for (int i = 0; i < 3; ++i)
             knopf->click();
-        gut &= speichere(fenster, ordner, QStringLiteral("Klick"));
+        if (!warteBis([knopf] { return knopf->text() == u"7"; })) {
+            std::fprintf(stderr, "the Klick button did not count down\n");
+            return 1;
+        }
+        const QPoint mitte = knopf->mapTo(&fenster, knopf->rect().center());
+        gut &= speichere(ausschnitt(fenster, mitte, 1.0), ordner, QStringLiteral("Klick"));
     }
     {
-        Arbeitsform fenster;
+        doppelklick::DoppelklickFenster fenster;
         for (int kachel : {7, 8, 12, 13, 14, 19}) {
-            QWidget* feld = fenster.findChild<QWidget*>(QStringLiteral("Flaeche%1").arg(kachel));
+            QWidget* feld = fenster.findChild<QWidget*>(QStringLiteral("kachel%1").arg(kachel));
             const QPointF mitte = QRectF(feld->rect()).center();
             QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, feld->mapToGlobal(mitte), Qt::LeftButton,
                                Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(feld, &doppel);
         }
-        gut &= speichere(fenster, ordner, QStringLiteral("Doppelklick"));
+        gut &= speichere(verkleinert(fenster), ordner, QStringLiteral("Doppelklick"));
     }
     {
         ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(QString::fromLocal8Bit(argv[2]));
@@ -107,22 +162,22 @@ int main(int argc, char** argv)
         welt.zufall = [zahlen] { return zahlen->next(); };
         welt.zufallNeuSaeen = [] {};
         ziehen::ZiehenFenster fenster(daten.einstellungen, std::move(daten.woerter), std::move(welt));
-        gut &= speichere(fenster, ordner, QStringLiteral("Ziehen"));
+        gut &= speichere(verkleinert(fenster), ordner, QStringLiteral("Ziehen"));
     }
     {
         auto fenster = zeichora::makeForm1();
         tippe(*fenster, QStringLiteral("wissbeg"));
-        gut &= speichere(*fenster, ordner, QStringLiteral("Zeichora"));
+        gut &= speichere(verkleinert(*fenster), ordner, QStringLiteral("Zeichora"));
     }
     {
         auto fenster = normelo::makeForm1();
         tippe(*fenster, QStringLiteral("Schulze ./"));
-        gut &= speichere(*fenster, ordner, QStringLiteral("Normelo"));
+        gut &= speichere(verkleinert(*fenster), ordner, QStringLiteral("Normelo"));
     }
     {
         auto fenster = texlauf::makeForm1();
         tippe(*fenster, QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie"));
-        gut &= speichere(*fenster, ordner, QStringLiteral("Texlauf"));
+        gut &= speichere(ganzeBreite(*fenster), ordner, QStringLiteral("Texlauf"));
     }
     return gut ? 0 : 1;
 }

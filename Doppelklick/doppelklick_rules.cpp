@@ -1,0 +1,35 @@
+#include "doppelklick_rules.h"
+
+#include <QString>
+#include <algorithm>
+
+namespace doppelklick {
+
+DoppelklickUebung::DoppelklickUebung(pultino::Aussenwelt aussenwelt)
+    : aussenwelt_(std::move(aussenwelt))
+{
+    sichtbar_.fill(true);
+}
+
+void DoppelklickUebung::kachelDoppelklick(int nummer)
+{
+    if (istKachel(nummer))
+        sichtbar_[std::size_t(nummer - 1)] = false;
+    if (!fotoAufgedeckt())
+        return;
+    // No title of its own: the box bears the program's title.
+    aussenwelt_.meldung(QStringLiteral("Gut gemacht !"), QString());
+    aussenwelt_.beenden();
+}
+
+bool DoppelklickUebung::kachelSichtbar(int nummer) const
+{
+    return istKachel(nummer) && sichtbar_[std::size_t(nummer - 1)];
+}
+
+bool DoppelklickUebung::fotoAufgedeckt() const
+{
+    return std::none_of(sichtbar_.begin(), sichtbar_.end(), [](bool sichtbar) { return sichtbar; });
+}
+
+} // namespace doppelklick
