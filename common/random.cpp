@@ -14,7 +14,10 @@ std::uint64_t splitMix(std::uint64_t& x)
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
@@ -39,8 +42,8 @@ double Random::next()
 
 void Random::reseedFromClock()
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count()
-                     ^ std::chrono::system_clock::now().time_since_epoch().count();
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
     seed_(static_cast<std::uint64_t>(now));
 }
 

@@ -41,9 +41,15 @@ void showRealMessageBox(const QString& prompt, const QString& title)
 
 } // namespace
 
-void setApplicationTitle(const QString& title) { titleStore() = title; }
+void setApplicationTitle(const QString& title)
+{
+    titleStore() = title;
+}
 
-QString applicationTitle() { return titleStore(); }
+QString applicationTitle()
+{
+    return titleStore();
+}
 
 QString messageBoxText(const QString& prompt)
 {
@@ -77,8 +83,14 @@ void endProgram()
         endProgramNow(0);
 }
 
-void setMessageHandler(MessageHandler handler) { messageHook() = std::move(handler); }
+void setMessageHandler(MessageHandler handler)
+{
+    messageHook() = std::move(handler);
+}
 
-void setEndHandler(EndHandler handler) { endHook() = std::move(handler); }
+void setEndHandler(EndHandler handler)
+{
+    endHook() = std::move(handler);
+}
 
 } // namespace pultino

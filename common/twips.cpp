@@ -5,13 +5,25 @@
 
 namespace pultino {
 
-int px(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+int px(double twips)
+{
+    return int(std::lround(twips / kTwipsPerPixel));
+}
 
-double twipsFromPx(int pixels) { return pixels * kTwipsPerPixel; }
+double twipsFromPx(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
-QPoint pxPoint(double left, double top) { return {px(left), px(top)}; }
+QPoint pxPoint(double left, double top)
+{
+    return {px(left), px(top)};
+}
 
-QSize pxSize(double width, double height) { return {px(width), px(height)}; }
+QSize pxSize(double width, double height)
+{
+    return {px(width), px(height)};
+}
 
 QRect pxRect(double left, double top, double width, double height)
 {

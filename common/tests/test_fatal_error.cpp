@@ -42,8 +42,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("message");
-        QTest::newRow("while the window loads") << "load" << "Probe|Laufzeitfehler: Datei nicht gefunden";
-        QTest::newRow("in an event handler") << "event" << "Probe|Laufzeitfehler: Überlauf";
+        QTest::newRow("while the window loads") << "load"
+                                                << "Probe|Laufzeitfehler: Datei nicht gefunden";
+        QTest::newRow("in an event handler") << "event"
+                                             << "Probe|Laufzeitfehler: Überlauf";
     }
     void errorBecomesMessageAndStatusOne()
     {
