@@ -21,7 +21,7 @@ std::uint64_t rotl(std::uint64_t x, int k)
 
 } // namespace
 
-void Random::seed_(std::uint64_t seed)
+void Random::setState(std::uint64_t seed)
 {
     state_[0] = splitMix(seed);
     state_[1] = splitMix(seed);
@@ -44,7 +44,7 @@ void Random::reseedFromClock()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
                      std::chrono::system_clock::now().time_since_epoch().count();
-    seed_(static_cast<std::uint64_t>(now));
+    setState(static_cast<std::uint64_t>(now));
 }
 
 Random& randomGenerator()

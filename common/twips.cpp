@@ -10,11 +10,6 @@ int px(double twips)
     return int(std::lround(twips / kTwipsPerPixel));
 }
 
-double twipsFromPx(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
-
 QPoint pxPoint(double left, double top)
 {
     return {px(left), px(top)};
@@ -27,7 +22,9 @@ QSize pxSize(double width, double height)
 
 QRect pxRect(double left, double top, double width, double height)
 {
-    return {pxPoint(left, top), pxSize(width, height)};
+    const QPoint topLeft = pxPoint(left, top);
+    const QPoint pastBottomRight = pxPoint(left + width, top + height);
+    return {topLeft, QSize(pastBottomRight.x() - topLeft.x(), pastBottomRight.y() - topLeft.y())};
 }
 
 void setTwipsGeometry(QWidget* widget, double left, double top, double width, double height)
