@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(calls_, QStringList{QStringLiteral(
                              "meldung[Klick]:Leider haben Sie das Ziel verfehlt!\rTreffer: 2\rMögliche Klickanzahl: 50")});
         QCOMPARE(w.zustand().Treffer, 0);
-        QCOMPARE(button(w)->size(), pultino::pxSize(1000, 1000));
+        QCOMPARE(button(w)->geometry(), pultino::pxRect(w.zustand().Klick_Left, w.zustand().Klick_Top, 1000, 1000));
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 2"));
     }
 
