@@ -1,5 +1,6 @@
 #include "ziehen_window.h"
 
+#include "application.h"
 #include "controls.h"
 #include "info_dialog.h"
 #include "services.h"
@@ -101,6 +102,7 @@ Form1::Form1(const Einstellungen& einstellungen, WortTabelle woerter, Zufallsque
     pultino::setBackColor(flaeche_, kHintergrund);
     setCentralWidget(flaeche_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pultino::keepFixedSize(this);
 
     line2_ = linie(flaeche_, QStringLiteral("Line2"), 0, 0, 9480, 1);
     line1_ = linie(flaeche_, QStringLiteral("Line1"), 240, 4200, 9000, 2);

@@ -1,5 +1,6 @@
 #include "info_dialog.h"
 
+#include "application.h"
 #include "controls.h"
 #include "twips.h"
 
@@ -25,6 +26,7 @@ public:
         setWindowTitle(QStringLiteral("Information"));
         setWindowIcon(QIcon(QStringLiteral(":/pultino/info.svg")));
         setFixedSize(pxSize(7110, 5265));
+        keepFixedSize(this);
         setBackColor(this, colors::kWhite);
         setFocusPolicy(Qt::NoFocus);
 
@@ -90,8 +92,13 @@ QString composeVersionText(const QString& productName, const QString& versionCod
 void showInfoDialog()
 {
     QPointer<InfoDialog>& dialog = openDialog();
-    if (!dialog)
+    if (!dialog) {
         dialog = new InfoDialog;
+    } else if (dialog->isVisible() && onWayland()) {
+        // Wayland lets no program raise its own window, but a compositor puts a window that appears
+        // in front of the others: the open dialog is shown afresh, with its text as it was.
+        dialog->hide();
+    }
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
