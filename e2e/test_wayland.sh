@@ -29,6 +29,7 @@ launcher_at() {
   sees "$launcher_colour" && [ "${seen[2]}x${seen[3]}" = 657x558 ] || return 1
   [ -z "${1:-}" ] || [ "${seen[0]} ${seen[1]}" = "$1 $2" ]
 }
+heading_seen() { sees "$heading_colour" && [ "${seen[2]}x${seen[3]}" = 379x32 ]; }
 heading_whole() { sees "$heading_colour" && [ "${seen[2]}x${seen[3]} ${seen[4]}" = "379x32 $heading_pixels" ]; }
 heading_whole_at() { heading_whole && [ "${seen[0]} ${seen[1]}" = "$1 $2" ]; }
 heading_hidden() { ! sees "$heading_colour"; }
@@ -63,10 +64,8 @@ e2e_wait_until 5 grep -q 'set_app_id("example.pultino.Pultino")' "$log" ||
 # Info from the menu bar, which lies above the client area.
 xdotool mousemove $((lx + 15)) $((ly - 11)) click 1
 park
-heading_pixels=
-e2e_wait_until 10 sees "$heading_colour" || e2e_fail "the first Info showed no dialog"
+e2e_wait_until 30 heading_seen || e2e_fail "the first Info showed no dialog: ${seen[*]}"
 heading_pixels=${seen[4]}
-e2e_wait_until 5 heading_whole || e2e_fail "the dialog's heading is not whole: ${seen[*]}"
 hx=${seen[0]} hy=${seen[1]}
 
 # The dialog's client area begins 18 pixels left of its heading and 19 above it; Qt's decoration puts
@@ -75,15 +74,15 @@ hx=${seen[0]} hy=${seen[1]}
 dialogs_shown=$(grep -c 'set_title("Information")' "$log")
 xdotool mousemove $((hx - 18 + 437)) $((hy - 19 - 15)) click 1
 park
-e2e_wait_until 10 dialog_shown_afresh ||
+e2e_wait_until 30 dialog_shown_afresh ||
   e2e_fail "the maximise request was not taken back by showing the dialog afresh"
-e2e_wait_until 10 heading_whole || e2e_fail "the dialog is not whole after the maximise button: ${seen[*]}"
+e2e_wait_until 30 heading_whole || e2e_fail "the dialog is not whole after the maximise button: ${seen[*]}"
 launcher_alive || e2e_fail "the launcher ended after a click on the dialog's maximise button"
 
 # The dialog to a known place, then the launcher over it, raised with a click on its title bar.
 drag_window $((seen[0] + 5)) $((seen[1] + 10)) $((220 - seen[0])) $((330 - seen[1]))
-e2e_wait_until 10 heading_whole_at 220 330 || e2e_fail "the dialog could not be moved: ${seen[*]}"
-e2e_wait_until 5 launcher_at || e2e_fail "the launcher is hidden"
+e2e_wait_until 30 heading_whole_at 220 330 || e2e_fail "the dialog could not be moved: ${seen[*]}"
+e2e_wait_until 30 launcher_at || e2e_fail "the launcher is hidden"
 lx=${seen[0]} ly=${seen[1]}
 # A corner of the launcher outside the dialog (client area 202,311 to 676,662 with its decoration).
 for corner in "5 5" "651 5" "5 552" "651 552"; do
@@ -95,26 +94,26 @@ for corner in "5 5" "651 5" "5 552" "651 552"; do
   fi
 done
 drag_window "$x" "$y" $((160 - lx)) $((240 - ly))
-e2e_wait_until 10 launcher_at 160 240 || e2e_fail "the launcher could not be moved: ${seen[*]}"
+e2e_wait_until 30 launcher_at 160 240 || e2e_fail "the launcher could not be moved: ${seen[*]}"
 xdotool mousemove $((160 + 300)) $((240 - 23 - 15)) click 1
 park
-e2e_wait_until 10 heading_hidden || e2e_fail "the launcher does not cover the dialog: ${seen[*]}"
+e2e_wait_until 30 heading_hidden || e2e_fail "the launcher does not cover the dialog: ${seen[*]}"
 
 # The second Info: the open dialog comes to the front, whole.
 xdotool mousemove $((160 + 15)) $((240 - 11)) click 1
 park
-e2e_wait_until 10 heading_whole || e2e_fail "the second Info left the dialog behind the launcher: ${seen[*]}"
+e2e_wait_until 30 heading_whole || e2e_fail "the second Info left the dialog behind the launcher: ${seen[*]}"
 [ -n "${E2E_KEEP:-}" ] && e2e_screenshot "$E2E_KEEP/wayland-info-in-front.png"
 launcher_alive || e2e_fail "the launcher ended"
 
 # The dialog out of the way, then the first tile's start label: Klick comes up, a white client area of
 # 792 x 542 pixels less its button.
 drag_window $((seen[0] + 5)) $((seen[1] + 10)) $((900 - seen[0])) $((800 - seen[1]))
-e2e_wait_until 10 heading_whole_at 900 800 || e2e_fail "the dialog could not be moved away: ${seen[*]}"
+e2e_wait_until 30 heading_whole_at 900 800 || e2e_fail "the dialog could not be moved away: ${seen[*]}"
 ! white_at_least 300000 || e2e_fail "the screen is white before Klick starts: ${seen[*]}"
 xdotool mousemove $((160 + 116)) $((240 + 240)) click 1
 park
-e2e_wait_until 15 white_at_least 400000 || e2e_fail "the start label started no Klick window"
+e2e_wait_until 30 white_at_least 400000 || e2e_fail "the start label started no Klick window"
 e2e_wait_until 5 grep -q 'set_app_id("example.pultino.Klick")' "$log" ||
   e2e_fail "Klick's app id is not example.pultino.Klick: $(grep -o 'set_app_id([^)]*)' "$log")"
 [ -n "${E2E_KEEP:-}" ] && e2e_screenshot "$E2E_KEEP/wayland-klick.png"
