@@ -84,6 +84,21 @@ e2e_start() {
   E2E_PIDS+=("$E2E_LAST_PID")
 }
 
+# Starts a program under the reaper (e2e/tools/reaper): the programs it starts detached become the
+# reaper's children, so the cleanup ends them with it, by id. E2E_LAST_PID is the reaper's pid,
+# E2E_PROGRAM_PID the program's; E2E_LAST_LOG gets what they all print, E2E_STATUSES a line
+# "PID STATUS" for each of them that ends. Extra arguments: the working folder.
+e2e_start_reaped() {
+  local program=$1 folder=${2:-$PWD}
+  E2E_LAST_LOG=$E2E_TMP/$(basename "$program").$RANDOM.log
+  E2E_STATUSES=$E2E_TMP/statuses.$RANDOM
+  (cd "$folder" && exec "$E2E_TOOLS/reaper" "$E2E_STATUSES" "$program") >"$E2E_LAST_LOG" 2>&1 &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+  e2e_wait_until 10 grep -q '^started ' "$E2E_STATUSES" || e2e_fail "$program did not start"
+  E2E_PROGRAM_PID=$(awk '/^started/ { print $2; exit }' "$E2E_STATUSES")
+}
+
 # Prints the id of a visible window whose title is exactly TITLE, waiting up to SECONDS (default 10).
 # With a pid as third argument, only windows of that process count.
 e2e_wait_window() {

@@ -47,13 +47,10 @@ drag_window() {
   park
 }
 
-# The launcher under the reaper, so that the exercise it starts detached is a child the cleanup ends.
-statuses=$E2E_TMP/statuses
-log=$E2E_TMP/Pultino.log
-(cd "$E2E_BIN" && WAYLAND_DEBUG=client exec "$E2E_TOOLS/reaper" "$statuses" "$E2E_BIN/Pultino") >"$log" 2>&1 &
-E2E_PIDS+=("$!")
-e2e_wait_until 10 grep -q '^started ' "$statuses" || e2e_fail "the launcher did not start"
-launcher=$(awk '/^started/ { print $2 }' "$statuses")
+# The launcher under the reaper, so that the exercise it starts detached is ended with it.
+WAYLAND_DEBUG=client e2e_start_reaped "$E2E_BIN/Pultino" "$E2E_BIN"
+log=$E2E_LAST_LOG
+launcher=$E2E_PROGRAM_PID
 park
 
 e2e_wait_until 30 launcher_at || e2e_fail "the launcher window did not appear"
