@@ -104,6 +104,7 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
     pultino::setBackColor(flaeche_, kHintergrund);
     setCentralWidget(flaeche_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pultino::keepFixedSize(this);
 
     obereKante_ = linie(flaeche_, QStringLiteral("obereKante"), 0, 0, kFlaecheBreite, 1);
     // Between the tiles' scatter area and the slot row.

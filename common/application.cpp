@@ -10,22 +10,34 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <vector>
 
 namespace pultino {
 
 namespace {
 
-QString describe(const std::exception& e)
+// Whatever was thrown, the same report: a start-up step and an event handler end alike.
+[[noreturn]] void reportCurrentException()
 {
-    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&e))
-        return runtime->message();
-    return QString::fromLocal8Bit(e.what());
+    try {
+        throw;
+    } catch (const RuntimeError& e) {
+        reportFatalError(e.message());
+    } catch (const std::exception& e) {
+        reportFatalError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportFatalError(QStringLiteral("Unbekannter Fehler"));
+    }
 }
 
 // Fusion, except for the chevron a menu bar keeps ready for when it is too narrow: Qt reads that
@@ -62,13 +74,111 @@ private:
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(60, 60, 60), 1.5));
-        if (vertical)
-            painter.rotate(90), painter.translate(0, -16);
+        if (vertical) {
+            painter.rotate(90);
+            painter.translate(0, -16);
+        }
         for (int x : {4, 9}) {
             painter.drawLine(QPointF(x, 4), QPointF(x + 3.5, 8));
             painter.drawLine(QPointF(x + 3.5, 8), QPointF(x, 12));
         }
         return QIcon(pixmap);
+    }
+};
+
+// The desktop entries are named example.pultino.<program>; the window's app id must match them, so that
+// a desktop can link a window to its menu entry.
+constexpr auto kDesktopIdPrefix = u"example.pultino.";
+
+// Without a reachable window system Qt stops the program with an abort and the advice to reinstall it.
+// While the window system is being opened, Qt's messages are held back: if it cannot be opened, the
+// program says in German what is missing and ends with status 1; otherwise they are passed on.
+class WindowSystemStart {
+public:
+    static int& begin(int& argc, const QString& programName)
+    {
+        program() = programName;
+        previous() = qInstallMessageHandler(&hold);
+        return argc;
+    }
+
+    static void end()
+    {
+        qInstallMessageHandler(previous());
+        std::vector<Held> held;
+        held.swap(heldMessages());
+        for (const Held& h : held) {
+            const QMessageLogContext context(h.file.constData(), h.line, h.function.constData(),
+                                             h.category.constData());
+            qt_message_output(h.type, context, h.message);
+        }
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray file, function, category;
+        int line;
+        QString message;
+    };
+
+    static QString& program()
+    {
+        static QString name;
+        return name;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static std::vector<Held>& heldMessages()
+    {
+        static std::vector<Held> messages;
+        return messages;
+    }
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin")))
+            noWindowSystem();
+        if (type == QtFatalMsg) {
+            qInstallMessageHandler(previous());
+            qt_message_output(type, context, message);
+            return;
+        }
+        heldMessages().push_back({type, context.file, context.function, context.category, context.line, message});
+    }
+
+    [[noreturn]] static void noWindowSystem()
+    {
+        const auto setting = [](const char* name) {
+            const QString value = qEnvironmentVariable(name);
+            return QStringLiteral("%1: %2").arg(QLatin1String(name), value.isEmpty()
+                                                                         ? QStringLiteral("nicht gesetzt")
+                                                                         : QStringLiteral("„%1“").arg(value));
+        };
+        QString text = QStringLiteral("%1: Es gibt keine grafische Oberfläche (keinen Desktop), auf der sich ein "
+                                      "Fenster öffnen ließe.\n"
+                                      "Bitte starten Sie das Programm auf dem Desktop des Rechners, nicht über eine "
+                                      "reine Textverbindung (etwa SSH) oder in einem Container ohne Bildschirm.\n"
+                                      "(%2, %3")
+                           .arg(program(), setting("DISPLAY"), setting("WAYLAND_DISPLAY"));
+        if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            text += QStringLiteral(", ") + setting("QT_QPA_PLATFORM");
+        text += QStringLiteral(")\n");
+        // What the window system said, without Qt's own conclusion about its plugins.
+        for (const Held& h : heldMessages()) {
+            if (h.category == "qt.qpa.plugin")
+                continue;
+            text += QStringLiteral("  ");
+            if (!h.category.isEmpty() && h.category != "default")
+                text += QString::fromLatin1(h.category) + QStringLiteral(": ");
+            text += h.message + QLatin1Char('\n');
+        }
+        std::fputs(text.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
 };
 
@@ -85,9 +195,11 @@ void setUpLook(QApplication& app)
 }
 
 Application::Application(int& argc, char** argv, const QString& programName, const QString& applicationTitle)
-    : QApplication(argc, argv)
+    : QApplication(WindowSystemStart::begin(argc, programName), argv)
 {
+    WindowSystemStart::end();
     setApplicationName(programName);
+    setDesktopFileName(QString::fromUtf16(kDesktopIdPrefix) + programName);
     setApplicationDisplayName(QString());
     setApplicationTitle(applicationTitle);
     setUpLook(*this);
@@ -97,10 +209,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        reportFatalError(describe(e));
     } catch (...) {
-        reportFatalError(QStringLiteral("Unbekannter Fehler"));
+        reportCurrentException();
     }
 }
 
@@ -126,8 +236,8 @@ int runProgram(int argc, char** argv, const QString& programName, const QString&
     try {
         window = makeMainWindow();
         window->show();
-    } catch (const std::exception& e) {
-        reportFatalError(describe(e));
+    } catch (...) {
+        reportCurrentException();
     }
     const int status = app.exec();
     window.reset();
@@ -148,6 +258,74 @@ QPoint centredPosition(const QWidget* window)
 void centreOnScreen(QWidget* window)
 {
     window->move(centredPosition(window));
+}
+
+namespace {
+
+// On Wayland, Qt's own window decorations draw a maximise button on every window, and weston, for one,
+// grants the request; Qt then keeps the fixed size the compositor did not ask for, and the compositor
+// ends the connection at the window's next frame. The guard takes the request back by showing the
+// window afresh: its old surface goes, with the request, before it ever draws at the wrong size.
+class FixedSizeGuard : public QObject {
+public:
+    explicit FixedSizeGuard(QWidget* window)
+        : QObject(window)
+        , window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle() != watching_) {
+            watching_ = window_->windowHandle();
+            connect(watching_, &QWindow::windowStateChanged, this, &FixedSizeGuard::stateChanged);
+        }
+        return false;
+    }
+
+private:
+    static constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+    void stateChanged(Qt::WindowState state)
+    {
+        if (!(state & kLarger) || remapping_)
+            return;
+        // Not from inside the decoration's own mouse handling, which hiding would pull away.
+        remapping_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                window_->hide();
+                // The request came to the platform window, past the widget: both forget it.
+                if (watching_)
+                    watching_->setWindowStates(watching_->windowStates() & ~kLarger);
+                window_->setWindowState(window_->windowState() & ~kLarger);
+                window_->show();
+                remapping_ = false;
+            },
+            Qt::QueuedConnection);
+    }
+
+    QWidget* window_;
+    QPointer<QWindow> watching_;
+    bool remapping_ = false;
+};
+
+} // namespace
+
+void keepFixedSize(QWidget* window)
+{
+    window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    window->setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+    window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    if (onWayland())
+        new FixedSizeGuard(window);
+}
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 QAction* addInfoMenu(QMainWindow* window)

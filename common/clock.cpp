@@ -1,14 +1,8 @@
 #include "clock.h"
 
 #include <QElapsedTimer>
-#include <QTime>
 
 namespace pultino {
-
-double secondsSinceMidnight()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
 
 double monotonicSeconds()
 {

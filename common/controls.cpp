@@ -111,8 +111,8 @@ void Frame::paintEvent(QPaintEvent*)
     painter.drawText(textRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title_);
 }
 
-Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                 double width, double height, std::uint32_t backColor, const QFont& font)
+Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top, double width,
+                 double height, std::uint32_t backColor, const QFont& font)
 {
     auto* frame = new Frame(caption, parent);
     frame->setObjectName(name);

@@ -61,8 +61,8 @@ void setForeColor(QWidget* widget, std::uint32_t color);
 
 // Creates a label named as in the layout, at its place in twips.
 template <typename Label = QLabel>
-Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                 double width, double height, const LabelLook& look = {})
+Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top, double width,
+                 double height, const LabelLook& look = {})
 {
     auto* label = new Label(caption, parent);
     label->setObjectName(name);
@@ -87,8 +87,8 @@ private:
 };
 
 // A frame named as in the layout, with its background colour and caption.
-Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
-                     double width, double height, std::uint32_t backColor, const QFont& font = defaultFont());
+Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top, double width,
+                 double height, std::uint32_t backColor, const QFont& font = defaultFont());
 
 } // namespace pultino
 

@@ -39,6 +39,9 @@ QFont layoutFont(const QString& family, double points, bool bold, bool underline
     return font;
 }
 
-QFont defaultFont() { return layoutFont(QStringLiteral("MS Sans Serif"), 8.25); }
+QFont defaultFont()
+{
+    return layoutFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
 
 } // namespace pultino

@@ -12,6 +12,9 @@ QImage readImage(const QString& path, const char* format)
     return reader.read();
 }
 
-QIcon pngIcon(const QString& path) { return QIcon(QPixmap::fromImage(readImage(path, "png"))); }
+QIcon pngIcon(const QString& path)
+{
+    return QIcon(QPixmap::fromImage(readImage(path, "png")));
+}
 
 } // namespace pultino

@@ -1,5 +1,6 @@
 #include "info_dialog.h"
 
+#include "application.h"
 #include "controls.h"
 #include "twips.h"
 
@@ -17,14 +18,15 @@ constexpr QChar kLineSeparator = QChar(13);
 class InfoDialog : public QWidget {
 public:
     InfoDialog()
-        : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+        : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     {
         setObjectName(QStringLiteral("frm_info"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(QStringLiteral("Information"));
         setWindowIcon(QIcon(QStringLiteral(":/pultino/info.svg")));
         setFixedSize(pxSize(7110, 5265));
+        keepFixedSize(this);
         setBackColor(this, colors::kWhite);
         setFocusPolicy(Qt::NoFocus);
 
@@ -37,25 +39,23 @@ public:
         makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Entwickelt vom"), 240, 1320, 3615, 375,
                   {.font = layoutFont(QStringLiteral("Arial Rounded MT Bold"), 14.25), .backColor = std::nullopt});
         const LabelLook addressLook{.font = layoutFont(QStringLiteral("MS Sans Serif"), 12, true)};
-        makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Pultino-Projekt"), 240, 1800, 3375, 375,
-                  addressLook);
-        makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Die Entwickler"), 240, 2160, 3375, 375,
-                  addressLook);
+        makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Pultino-Projekt"), 240, 1800, 3375, 375, addressLook);
+        makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Die Entwickler"), 240, 2160, 3375, 375, addressLook);
         makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Freie Lernsoftware"), 240, 2520, 3375, 375,
                   addressLook);
         makeLabel(this, QStringLiteral("Label7"), QStringLiteral("für Schule und Kurs"), 240, 2880, 3375, 375,
                   addressLook);
 
         const LabelLook contactLook{.backColor = std::nullopt};
-        makeLabel(this, QStringLiteral("Label8_0"), QStringLiteral("Telefon: keine Hotline"), 3840, 2280, 3135,
+        makeLabel(this, QStringLiteral("Label8_0"), QStringLiteral("Telefon: keine Hotline"), 3840, 2280, 3135, 255,
+                  contactLook);
+        makeLabel(this, QStringLiteral("Label8_1"), QStringLiteral("E-Mail: kontakt@pultino.example"), 3840, 2640, 3135,
                   255, contactLook);
-        makeLabel(this, QStringLiteral("Label8_1"), QStringLiteral("E-Mail: kontakt@pultino.example"), 3840, 2640,
-                  3135, 255, contactLook);
-        makeLabel(this, QStringLiteral("Label8_2"), QStringLiteral("Internet: www.pultino.example"), 3840, 3000,
-                  2775, 255, contactLook);
+        makeLabel(this, QStringLiteral("Label8_2"), QStringLiteral("Internet: www.pultino.example"), 3840, 3000, 2775,
+                  255, contactLook);
 
-        auto* frame3 = makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Rechtlicher Hinweis"), 120, 3600,
-                                 3495, 1575, colors::kWhite);
+        auto* frame3 = makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Rechtlicher Hinweis"), 120, 3600, 3495,
+                                 1575, colors::kWhite);
         auto* notice = makeLabel(frame3, QStringLiteral("Label6"),
                                  QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede "
                                                 "Gewährleistung. Foto: „aitzgorri“ von Aitzol Berasategi, "
@@ -84,22 +84,30 @@ QPointer<InfoDialog>& openDialog()
 
 QString composeVersionText(const QString& productName, const QString& versionCode)
 {
-    return productName + kLineSeparator + QStringLiteral("Versions-Nr.: ") + versionCode + kLineSeparator
-           + QStringLiteral("Bei Rückfragen bitte stets angeben!") + kLineSeparator
-           + QStringLiteral("Windows 95/98/ME/XP/Vista");
+    return productName + kLineSeparator + QStringLiteral("Versions-Nr.: ") + versionCode + kLineSeparator +
+           QStringLiteral("Bei Rückfragen bitte stets angeben!") + kLineSeparator +
+           QStringLiteral("Windows 95/98/ME/XP/Vista");
 }
 
 void showInfoDialog()
 {
     QPointer<InfoDialog>& dialog = openDialog();
-    if (!dialog)
+    if (!dialog) {
         dialog = new InfoDialog;
+    } else if (dialog->isVisible() && onWayland()) {
+        // Wayland lets no program raise its own window, but a compositor puts a window that appears
+        // in front of the others: the open dialog is shown afresh, with its text as it was.
+        dialog->hide();
+    }
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
 }
 
-QWidget* infoDialog() { return openDialog().data(); }
+QWidget* infoDialog()
+{
+    return openDialog().data();
+}
 
 QString photoCredit()
 {

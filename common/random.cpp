@@ -14,11 +14,14 @@ std::uint64_t splitMix(std::uint64_t& x)
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
-void Random::seed_(std::uint64_t seed)
+void Random::setState(std::uint64_t seed)
 {
     state_[0] = splitMix(seed);
     state_[1] = splitMix(seed);
@@ -39,9 +42,9 @@ double Random::next()
 
 void Random::reseedFromClock()
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count()
-                     ^ std::chrono::system_clock::now().time_since_epoch().count();
-    seed_(static_cast<std::uint64_t>(now));
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
+    setState(static_cast<std::uint64_t>(now));
 }
 
 Random& randomGenerator()

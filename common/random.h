@@ -10,14 +10,13 @@ class Random {
 public:
     static constexpr std::uint64_t kStartState = 0x50756C74696E6F31ULL;
 
-    explicit Random(std::uint64_t seed = kStartState) { seed_(seed); }
+    explicit Random(std::uint64_t seed = kStartState) { setState(seed); }
 
     double next();
-    void reseed(std::uint64_t seed) { seed_(seed); }
     void reseedFromClock();
 
 private:
-    void seed_(std::uint64_t seed);
+    void setState(std::uint64_t seed);
     std::uint64_t state_[2] = {};
 };
 

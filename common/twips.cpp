@@ -5,17 +5,26 @@
 
 namespace pultino {
 
-int px(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+int px(double twips)
+{
+    return int(std::lround(twips / kTwipsPerPixel));
+}
 
-double twipsFromPx(int pixels) { return pixels * kTwipsPerPixel; }
+QPoint pxPoint(double left, double top)
+{
+    return {px(left), px(top)};
+}
 
-QPoint pxPoint(double left, double top) { return {px(left), px(top)}; }
-
-QSize pxSize(double width, double height) { return {px(width), px(height)}; }
+QSize pxSize(double width, double height)
+{
+    return {px(width), px(height)};
+}
 
 QRect pxRect(double left, double top, double width, double height)
 {
-    return {pxPoint(left, top), pxSize(width, height)};
+    const QPoint topLeft = pxPoint(left, top);
+    const QPoint pastBottomRight = pxPoint(left + width, top + height);
+    return {topLeft, QSize(pastBottomRight.x() - topLeft.x(), pastBottomRight.y() - topLeft.y())};
 }
 
 void setTwipsGeometry(QWidget* widget, double left, double top, double width, double height)

@@ -12,13 +12,13 @@ namespace pultino {
 // Qt's high-DPI scaling turns those pixels into device pixels.
 inline constexpr double kTwipsPerPixel = 15.0;
 
-// Twips to the nearest whole pixel. Each edge is rounded on its own, so neighbouring controls
-// whose twips meet also meet in pixels.
+// Twips to the nearest whole pixel, halves away from zero.
 int px(double twips);
-double twipsFromPx(int pixels);
 
 QPoint pxPoint(double left, double top);
 QSize pxSize(double width, double height);
+// A rectangle in pixels whose four edges are each rounded on their own (right = left + width), so
+// neighbouring controls whose twips meet also meet in pixels.
 QRect pxRect(double left, double top, double width, double height);
 
 // Places a widget by twips relative to its parent (or, for a window, on the screen).

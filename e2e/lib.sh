@@ -1,6 +1,7 @@
 # Helpers for tests that start the built programs in a real X server (Xvfb) and drive them with real
-# pointer and key events (xdotool, XTEST). Source this file; it needs E2E_BIN (the build/bin folder)
-# and E2E_TOOLS (the folder with wm_delete).
+# pointer and key events (xdotool, XTEST), or in a Wayland compositor (weston) running inside that X
+# server. Source this file; it needs E2E_BIN (the build/bin folder) and E2E_TOOLS (the folder with
+# wm_delete). Waits poll for a condition until a deadline; processes are ended by their id only.
 set -u
 
 E2E_PIDS=()
@@ -18,6 +19,10 @@ e2e_fail() {
 e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  if [ -n "${E2E_WESTON_PID:-}" ]; then
+    kill "$E2E_WESTON_PID" 2>/dev/null
+    wait "$E2E_WESTON_PID" 2>/dev/null
+  fi
   # Wait for the X server to be gone: a dying server removes its socket on the way out, and would take
   # the socket of the next test's server with it if that one has already taken the same display.
   if [ -n "${E2E_XVFB_PID:-}" ]; then
@@ -26,6 +31,22 @@ e2e_cleanup() {
   fi
   [ -n "${E2E_TMP:-}" ] && rm -rf "$E2E_TMP"
   return 0
+}
+
+# Nanoseconds on the system clock; deadlines are counted in it.
+e2e_now() { date +%s%N; }
+
+# Runs COMMAND... until it succeeds, for at most SECONDS (whole seconds); true as soon as it has
+# succeeded, false at the deadline. It is tried at least once, even with no time to wait.
+e2e_wait_until() {
+  local seconds=$1 deadline
+  shift
+  deadline=$(( $(e2e_now) + seconds * 1000000000 ))
+  while :; do
+    "$@" && return 0
+    [ "$(e2e_now)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
 }
 
 # Starts Xvfb on a display it picks itself (free, even with other X servers starting at the same time)
@@ -37,35 +58,52 @@ e2e_start_x() {
   # client for a moment.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
-  local i n
-  for i in $(seq 1 400); do
+  local n deadline
+  deadline=$(( $(e2e_now) + 20 * 1000000000 ))
+  while kill -0 "$E2E_XVFB_PID" 2>/dev/null && [ "$(e2e_now)" -lt "$deadline" ]; do
     n=$(head -n 1 "$E2E_TMP/display" 2>/dev/null)
     if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
       export DISPLAY=":$n"
       export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0
-      unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+      unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS WAYLAND_DISPLAY XDG_SESSION_TYPE
       return 0
     fi
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
     sleep 0.05
   done
   cat "$E2E_TMP/xvfb.log" >&2
   e2e_fail "Xvfb did not start"
 }
 
-# Starts a program in the background; its pid is in E2E_LAST_PID. Extra arguments: the working folder.
+# Starts a program in the background; its pid is in E2E_LAST_PID and the file that gets what it prints
+# in E2E_LAST_LOG. Extra arguments: the working folder.
 e2e_start() {
   local program=$1 folder=${2:-$PWD}
-  (cd "$folder" && exec "$program") >"$E2E_TMP/$(basename "$program").$RANDOM.log" 2>&1 &
+  E2E_LAST_LOG=$E2E_TMP/$(basename "$program").$RANDOM.log
+  (cd "$folder" && exec "$program") >"$E2E_LAST_LOG" 2>&1 &
   E2E_LAST_PID=$!
   E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+# Starts a program under the reaper (e2e/tools/reaper): the programs it starts detached become the
+# reaper's children, so the cleanup ends them with it, by id. E2E_LAST_PID is the reaper's pid,
+# E2E_PROGRAM_PID the program's; E2E_LAST_LOG gets what they all print, E2E_STATUSES a line
+# "PID STATUS" for each of them that ends. Extra arguments: the working folder.
+e2e_start_reaped() {
+  local program=$1 folder=${2:-$PWD}
+  E2E_LAST_LOG=$E2E_TMP/$(basename "$program").$RANDOM.log
+  E2E_STATUSES=$E2E_TMP/statuses.$RANDOM
+  (cd "$folder" && exec "$E2E_TOOLS/reaper" "$E2E_STATUSES" "$program") >"$E2E_LAST_LOG" 2>&1 &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+  e2e_wait_until 10 grep -q '^started ' "$E2E_STATUSES" || e2e_fail "$program did not start"
+  E2E_PROGRAM_PID=$(awk '/^started/ { print $2; exit }' "$E2E_STATUSES")
 }
 
 # Prints the id of a visible window whose title is exactly TITLE, waiting up to SECONDS (default 10).
 # With a pid as third argument, only windows of that process count.
 e2e_wait_window() {
   local title=$1 seconds=${2:-10} pid=${3:-} deadline ids id
-  deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
+  deadline=$(( $(e2e_now) + seconds * 1000000000 ))
   while :; do
     if [ -n "$pid" ]; then
       ids=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null)
@@ -74,7 +112,7 @@ e2e_wait_window() {
     fi
     for id in $ids; do echo "$id"; return 0; done
     # Looks at least once, even with no time to wait.
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    [ "$(e2e_now)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
 }
@@ -87,18 +125,15 @@ e2e_count_windows() {
 # Waits until a program started with e2e_start has ended and puts its exit status into E2E_STATUS
 # (128 + n for a signal); fails after SECONDS (default 10). Call it directly, not inside $(...).
 e2e_wait_exit() {
-  local pid=$1 seconds=${2:-10} i
+  local pid=$1 seconds=${2:-10}
   E2E_STATUS=
-  for i in $(seq 1 $((seconds * 20))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      E2E_STATUS=$?
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
+  e2e_wait_until "$seconds" e2e_has_ended "$pid" || return 1
+  wait "$pid"
+  E2E_STATUS=$?
+  return 0
 }
+
+e2e_has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # A real click (XTEST) at pixel X,Y of a window's client area.
 e2e_click() {
@@ -127,4 +162,51 @@ e2e_close() {
 # Writes a screenshot of the whole screen to FILE (PNG).
 e2e_screenshot() {
   import -window root "$1"
+}
+
+# Where the pixels of exactly COLOUR (#RRGGBB) lie on the screen: prints "LEFT TOP WIDTH HEIGHT COUNT"
+# (the box around them and their number), or nothing when the screen shows none. On Wayland a program
+# cannot learn where its windows are, so a test finds them by a colour of their own.
+e2e_colour_box() {
+  local colour=$1 shot=$E2E_TMP/colour-search.png box
+  e2e_screenshot "$shot" || return 1
+  # The matching pixels white on black, framed in black so that the trim box is the box around them.
+  box=$(convert "$shot" -fill black +opaque "$colour" -fill white -opaque "$colour" -bordercolor black \
+    -border 1 -precision 12 -format '%@ %[fx:round(mean*w*h)]' info: 2>/dev/null) || return 1
+  # WIDTHxHEIGHT+LEFT+TOP COUNT, the offsets counted from the frame; no pixel, no box.
+  echo "$box" | awk -F'[x+ ]' '$5 > 0 { print $3 - 1, $4 - 1, $1, $2, $5 }'
+}
+
+# Starts a Wayland compositor, weston, as a window filling the X server of e2e_start_x (it takes the
+# real pointer and key events sent there), and points the programs at it: QT_QPA_PLATFORM=wayland
+# with its own WAYLAND_DISPLAY and XDG_RUNTIME_DIR. Its desktop is plain (no panel, no animations)
+# and shows the colour E2E_WESTON_BACKGROUND where no window is.
+E2E_WESTON_BACKGROUND='#1F4F7F'
+e2e_start_wayland() {
+  command -v weston >/dev/null || e2e_fail "weston is not installed (Debian package weston)"
+  [ -n "${E2E_XVFB_PID:-}" ] || e2e_start_x
+  export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  printf '%s\n' '[core]' 'idle-time=0' '' '[shell]' 'panel-position=none' \
+    "background-color=0xff${E2E_WESTON_BACKGROUND#\#}" 'locking=false' 'animation=none' \
+    'close-animation=none' 'startup-animation=none' 'focus-animation=none' >"$E2E_TMP/weston.ini"
+  local socket=pultino-e2e-$$ width height
+  read -r width height < <(xdpyinfo | awk '/dimensions:/ { split($2, a, "x"); print a[1], a[2] }')
+  weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --use-pixman --socket="$socket" \
+    --width="$width" --height="$height" --log="$E2E_TMP/weston.log" >/dev/null 2>&1 &
+  E2E_WESTON_PID=$!
+  # Ready when its desktop shell has painted the background over the whole screen.
+  if ! e2e_wait_until 30 e2e_weston_shows_desktop "$width" "$height"; then
+    tail -n 30 "$E2E_TMP/weston.log" >&2
+    e2e_fail "weston did not start"
+  fi
+  export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+  unset QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_SHELL_INTEGRATION
+}
+
+e2e_weston_shows_desktop() {
+  local width=$1 height=$2 box
+  kill -0 "$E2E_WESTON_PID" 2>/dev/null || return 1
+  box=$(e2e_colour_box "$E2E_WESTON_BACKGROUND")
+  [ "${box% *}" = "0 0 $width $height" ]
 }

@@ -91,7 +91,7 @@ private Q_SLOTS:
                  QStringList{QStringLiteral(
                      "meldung[Klick]:Leider haben Sie das Ziel verfehlt!\rTreffer: 2\rMögliche Klickanzahl: 50")});
         QCOMPARE(w.zustand().treffer, 0);
-        QCOMPARE(button(w)->size(), pultino::pxSize(1000, 1000));
+        QCOMPARE(button(w)->geometry(), pultino::pxRect(w.zustand().knopfLinks, w.zustand().knopfOben, 1000, 1000));
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 2"));
     }
 

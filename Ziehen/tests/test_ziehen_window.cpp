@@ -266,9 +266,10 @@ void TestZiehenWindow::levelMeldungDannKleinereKacheln()
     QCOMPARE(qobject_cast<QLabel*>(f.teil("wort"))->text(), QStringLiteral("FLUGZEUG"));
     for (int i = 1; i <= 8; ++i) {
         QVERIFY(f.kachel(i)->isEnabled());
-        QCOMPARE(f.kachel(i)->size(), QSize(38, 38));  // 565 twips
+        // 565 twips: 37 or 38 pixels, as the edges of the place round.
+        for (const QSize size : {f.kachel(i)->size(), f.ziel(i)->size()})
+            QVERIFY(size.width() >= 37 && size.width() <= 38 && size.height() >= 37 && size.height() <= 38);
         QCOMPARE(f.kachel(i)->font().pixelSize(), 29); // 22 points
-        QCOMPARE(f.ziel(i)->size(), QSize(38, 38));
     }
     QCOMPARE(f.ziel(1)->x(), pultino::px(2120));
 }

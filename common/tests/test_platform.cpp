@@ -5,10 +5,16 @@
 #include <services.h>
 #include <twips.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -44,6 +50,32 @@ private Q_SLOTS:
         QCOMPARE(pultino::px(twips), pixels);
     }
 
+    // Each edge is rounded on its own: controls whose twips meet also meet in pixels, and a control's
+    // right edge is where its right edge in twips rounds to.
+    void neighboursMeetInPixels_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("both edges round down") << 22.0 << 22.0 << QRect(1, 0, 2, 1);
+        QTest::newRow("its neighbour") << 44.0 << 22.0 << QRect(3, 0, 1, 1);
+        QTest::newRow("left rounds up, right down") << 10.0 << 50.0 << QRect(1, 0, 3, 1);
+        QTest::newRow("half a pixel each side") << 7.5 << 15.0 << QRect(1, 0, 1, 1);
+        QTest::newRow("whole pixels") << 2400.0 << 7110.0 << QRect(160, 0, 474, 1);
+    }
+    void neighboursMeetInPixels()
+    {
+        QFETCH(double, left);
+        QFETCH(double, width);
+        QFETCH(QRect, pixels);
+        const QRect rect = pultino::pxRect(left, 0, width, 15);
+        QCOMPARE(rect, pixels);
+        QCOMPARE(rect.x() + rect.width(), pultino::px(left + width));
+        // The same rounding holds downwards.
+        const QRect column = pultino::pxRect(0, left, 15, width);
+        QCOMPARE(column.y() + column.height(), pultino::px(left + width));
+    }
+
     void layoutColours()
     {
         QCOMPARE(pultino::layoutColor(0x00C0FFFF), QColor(255, 255, 192));
@@ -66,6 +98,57 @@ private Q_SLOTS:
         pultino::messageBox(QStringLiteral("y"), QStringLiteral("Auf Wiedersehen!"));
         pultino::setMessageHandler({});
         QCOMPARE(seen, (QStringList{"Maus|x", "Auf Wiedersehen!|y"}));
+    }
+
+    // The real message box: no icon, one OK button, and its text as far from the left edge as from the
+    // right one, whether the text, the title or the button sets the width, and when the text wraps.
+    void messageBoxIsBalanced_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short praise") << "Gut gemacht !"
+                                      << "Doppelklick";
+        QTest::newRow("lines") << "Gut gemacht!\r\rNächstes Level!"
+                               << "Maus";
+        QTest::newRow("title wider than the text") << "Ja"
+                                                   << "Auf Wiedersehen und bis bald!";
+        QTest::newRow("text that wraps") << QString(QStringLiteral("Leider haben Sie das Ziel verfehlt! ")).repeated(6)
+                                         << "Klick";
+    }
+    void messageBoxIsBalanced()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        QString seen;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                seen = QStringLiteral("no message box");
+                return;
+            }
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QList<QAbstractButton*> buttons = box->findChild<QDialogButtonBox*>()->buttons();
+            QRect text = label->geometry();
+            if (!label->wordWrap()) {
+                // Where the lines are drawn, which need not be the whole label.
+                text = label->fontMetrics()
+                           .boundingRect(label->contentsRect(), int(label->alignment()), label->text())
+                           .translated(label->pos());
+            }
+            const int leftMargin = text.left();
+            const int rightMargin = box->width() - (text.x() + text.width());
+            seen = QStringLiteral("%1 %2 %3 %4|%5|%6")
+                       .arg(box->windowTitle(), label->text())
+                       .arg(buttons.size())
+                       .arg(buttons.value(0) ? buttons.value(0)->text() : QString())
+                       .arg(box->icon() == QMessageBox::NoIcon ? QStringLiteral("no icon") : QStringLiteral("icon"))
+                       .arg(qAbs(leftMargin - rightMargin) <= 1
+                                ? QStringLiteral("balanced")
+                                : QStringLiteral("left %1, right %2").arg(leftMargin).arg(rightMargin));
+            box->accept();
+        });
+        pultino::messageBox(prompt, title);
+        QCOMPARE(seen, QStringLiteral("%1 %2 1 OK|no icon|balanced").arg(title, pultino::messageBoxText(prompt)));
     }
 
     void versionText()

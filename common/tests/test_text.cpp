@@ -94,7 +94,9 @@ private Q_SLOTS:
         QTest::newRow("Windows-1252 umlaut") << QByteArray("M\xe4use") << QStringLiteral("Mäuse");
         QTest::newRow("Windows-1252 euro") << QByteArray("\x80") << QStringLiteral("€");
         QTest::newRow("UTF-8 multi-byte") << QByteArray("M\xc3\xa4use") << QStringLiteral("Mäuse");
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf" "abc") << QStringLiteral("abc");
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf"
+                                                      "abc")
+                                        << QStringLiteral("abc");
         QTest::newRow("broken UTF-8 reads as 1252") << QByteArray("\xc3\xa4\xe4") << QStringLiteral("Ã¤ä");
         QTest::newRow("plain ASCII") << QByteArray("abc") << QStringLiteral("abc");
         QTest::newRow("overlong form is no UTF-8") << QByteArray("\xc0\xaf") << QStringLiteral("À¯");
