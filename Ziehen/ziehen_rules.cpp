@@ -10,7 +10,7 @@ namespace ziehen {
 
 std::optional<LevelGeometrie> levelGeometrie(int level)
 {
-    if (level < 1 || level > 7)
+    if (level < 1 || level > kHoechstesLevel)
         return std::nullopt;
     return LevelGeometrie{665 - 50 * level, 26 - 2 * level};
 }
@@ -96,7 +96,7 @@ void ZiehenUebung::woerter_laden()
 void ZiehenUebung::zufall()
 {
     welt_.zufall.neuSaeen();
-    wortnummer_ = wortnummerFuer(einstellungen_.worte_je_level, welt_.zufall.zahl());
+    wortnummer_ = wortnummerFuer(einstellungen_.worteJeLevel, welt_.zufall.zahl());
     wort_ = woerter_.wort(level_, wortnummer_);
     buchstaben_ = zeichenVon(wort_);
     // Loading refuses longer words; the bound only keeps the arrays safe.
@@ -165,14 +165,14 @@ void ZiehenUebung::auswertung()
     for (int i = 1; i <= wortlaenge_; ++i)
         if (!belegt(i))
             return;
-    if (runde_ != einstellungen_.runden_je_level) {
+    if (runde_ != einstellungen_.rundenJeLevel) {
         ++runde_;
         zufall();
         return;
     }
     runde_ = 1;
     ++level_;
-    if (level_ > einstellungen_.level_anzahl) {
+    if (level_ > einstellungen_.levelAnzahl) {
         welt_.meldung(schlussMeldung());
         for (int i = 1; i <= wortlaenge_; ++i) {
             kachel_(i).sichtbar = false;

@@ -193,8 +193,8 @@ void TestZiehenWindow::andereTastenBewegenNicht()
 void TestZiehenWindow::meldungZeigtFertigesWort()
 {
     Einstellungen e;
-    e.runden_je_level = 1;
-    e.level_anzahl = 1;
+    e.rundenJeLevel = 1;
+    e.levelAnzahl = 1;
     Fenster f(einzeln(e), einWort(QStringLiteral("Schüssel")));
     // When the message appears, the window already shows every tile in its slot.
     bool fertigGezeigt = false;
@@ -220,9 +220,9 @@ void TestZiehenWindow::meldungZeigtFertigesWort()
 void TestZiehenWindow::levelMeldungDannKleinereKacheln()
 {
     Einstellungen e;
-    e.worte_je_level = 1;
-    e.runden_je_level = 1;
-    e.level_anzahl = 2;
+    e.worteJeLevel = 1;
+    e.rundenJeLevel = 1;
+    e.levelAnzahl = 2;
     WortTabelle t(2, 1);
     t.ablegen(1, 1, QStringLiteral("FENSTER"), 5);
     t.ablegen(2, 1, QStringLiteral("FLUGZEUG"), 6);
