@@ -33,11 +33,12 @@ QString hilfe(const QStringList& orte)
                        "\n"
                        "Ohne DATEI wird die Wortliste geprüft, die Ziehen lesen würde. Ziehen nimmt die erste, die es\n"
                        "findet, in dieser Reihenfolge:\n");
-    const QStringList wo = {QStringLiteral("neben dem Programm"), QStringLiteral("die eigene Liste")};
+    const QStringList wo = {QStringLiteral("neben dem Programm Ziehen"),
+                            QStringLiteral("die eigene Liste des Benutzers")};
     for (qsizetype i = 0; i < orte.size(); ++i)
         text += QStringLiteral("  %1. %2  (%3)\n")
                     .arg(i + 1)
-                    .arg(orte[i], i < wo.size() ? wo[i] : QStringLiteral("für alle Benutzer"));
+                    .arg(orte[i], i < wo.size() ? wo[i] : QStringLiteral("für alle Benutzer des Rechners"));
     text +=
         QStringLiteral("\n"
                        "Optionen:\n"
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
             aus << QString(ziehen::nichtGefundenMeldung(orte)).replace(QChar(13), u'\n') << '\n';
             return 1;
         }
-        aus << "Geprüft wird die Wortliste, die Ziehen lesen würde.\n";
+        aus << "Geprüft wird die Wortliste, die Ziehen lesen würde:\n";
     } else {
         pfad = QDir::toNativeSeparators(QFileInfo(argumente.front()).absoluteFilePath());
     }
