@@ -22,8 +22,9 @@ struct DecodedText {
 // Decodes a text file's bytes: UTF-8 when the file starts with a byte-order mark or is valid UTF-8
 // with at least one multi-byte sequence, Windows-1252 otherwise. The byte-order mark is dropped.
 // A problem is reported for a byte-order mark followed by bytes that are no UTF-8, for UTF-8 that
-// holds stray bytes (at least as many valid multi-byte sequences as broken bytes, so a Windows-1252
-// file with a chance pair such as "ß“" still reads as Windows-1252), and for UTF-16.
+// holds stray bytes, and for UTF-16. UTF-8 with stray bytes means at least as many valid multi-byte
+// sequences as broken bytes: in a Windows-1252 file every umlaut is a broken byte, so one with a
+// chance pair such as "ß“" (DF 93) among them still reads as Windows-1252, as it always did.
 DecodedText decodeTextChecked(const QByteArray& bytes);
 QString decodeText(const QByteArray& bytes);
 

@@ -125,6 +125,10 @@ void TestWoerterDateien::pruefenUndLaden_data()
         << beispiel.readAll() << int(kSpielbar) << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
     QTest::newRow("Windows-1252 lädt wie gemeint") << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl"}) << int(kSpielbar)
                                                    << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
+    // „Straße“ in Windows-1252 ends in the bytes DF 93, which happen to be a valid UTF-8 pair.
+    QTest::newRow("Windows-1252 mit einem zufällig gültigen UTF-8-Paar lädt wie gemeint")
+        << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl", "#", "Zum Beispiel \x84Stra\xDF\x93."}) << int(kSpielbar)
+        << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
     QTest::newRow("UTF-8 mit BOM lädt wie gemeint")
         << datei("\xEF\xBB\xBF" + kopf, {"Sch\xC3\xBCler", "Gr\xC3\xBCnkohl"}, "\n") << int(kSpielbar) << QList<int>{}
         << QList<int>{} << QStringList{"In Ordnung"};
