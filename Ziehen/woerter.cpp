@@ -197,10 +197,8 @@ Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus)
             m = laenge;
             k = 1;
         }
-        if (wort == QStringLiteral("#")) {
-            ergebnis.endeZeile = zeile;
+        if (wort == QStringLiteral("#"))
             break;
-        }
         const int level = m - 6;
         QString grund;
         if (level < 1) {

@@ -91,7 +91,6 @@ struct Leseergebnis {
     std::vector<Befund> ersetzt;
     int ersetztAnzahl = 0;
     int ersetztBisZeile = 0;
-    int endeZeile = 0; // the line of "#", or 0 when the list runs to the end of the file
 
     bool geladen() const { return fehler.empty(); }
     bool tabelleGilt() const { return einstellungGilt[0] && einstellungGilt[3]; }
