@@ -169,6 +169,9 @@ void TestWoerterDateien::pruefenUndLaden_data()
     QTest::newRow("UTF-8 mit einem Windows-1252-Byte")
         << datei(kopf, {"Sch\xC3\xBCler", "Gr\xFCnkohl"}) << int(kLaedtNicht) << QList<int>{6} << QList<int>{}
         << QStringList{"in UTF-8 geschrieben", "Byte 0xFC", "einheitlich als „UTF-8“"};
+    QTest::newRow("dasselbe mit CR allein als Zeilenende: dieselbe Zeile")
+        << datei("1\r100\r1\r2\r", {"Sch\xC3\xBCler", "Gr\xFCnkohl"}, "\r") << int(kLaedtNicht) << QList<int>{6}
+        << QList<int>{} << QStringList{"Byte 0xFC"};
     const QString text = QStringLiteral("1\r\n100\r\n1\r\n2\r\nFenster\r\nFlugzeug\r\n");
     QTest::newRow("UTF-16 mit BOM („Unicode“)") << utf16(text, false, true) << int(kLaedtNicht) << QList<int>{1}
                                                 << QList<int>{} << QStringList{"UTF-16", "„Unicode“"};
