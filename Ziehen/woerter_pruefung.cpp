@@ -56,6 +56,7 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
 {
     Pruefbericht bericht;
     bericht.probleme = gelesen.fehler;
+    bericht.laedt = gelesen.geladen();
     bericht.hinweise = gelesen.ersetzt;
     if (gelesen.ersetztAnzahl > int(gelesen.ersetzt.size()))
         bericht.hinweise.push_back(
@@ -165,15 +166,14 @@ QStringList berichtZeilen(const Pruefbericht& bericht)
         zeilen.append(zeile(b));
     for (const Befund& b : bericht.hinweise)
         zeilen.append(QStringLiteral("Hinweis – ") + zeile(b));
+    const qsizetype n = qsizetype(bericht.probleme.size());
+    const QString anzahl = n == 1 ? QStringLiteral("1 Problem") : QStringLiteral("%1 Probleme").arg(n);
     if (bericht.spielbar())
         zeilen.append(QStringLiteral("In Ordnung: die Übung lässt sich mit dieser Datei bis zum Ende spielen."));
+    else if (!bericht.laedt)
+        zeilen.append(anzahl + QStringLiteral(": Ziehen lädt diese Datei nicht, die Übung startet nicht."));
     else
-        zeilen.append(bericht.probleme.size() == 1
-                          ? QStringLiteral("1 Problem: die Übung lässt sich mit dieser Datei nicht bis zum Ende "
-                                           "spielen.")
-                          : QStringLiteral("%1 Probleme: die Übung lässt sich mit dieser Datei nicht bis zum Ende "
-                                           "spielen.")
-                                .arg(bericht.probleme.size()));
+        zeilen.append(anzahl + QStringLiteral(": die Übung lässt sich mit dieser Datei nicht bis zum Ende spielen."));
     return zeilen;
 }
 

@@ -239,6 +239,7 @@ void TestWoerterDateien::pruefenUndLaden()
         break;
     case kLaedtNicht: {
         QVERIFY(!bericht.spielbar());
+        QVERIFY(ausgabe.endsWith(QStringLiteral(": Ziehen lädt diese Datei nicht, die Übung startet nicht.")));
         QVERIFY(!geladen.geladen());
         // Ziehen stops at the first failure, the checker's first finding.
         QCOMPARE(geladen.fehler.front().zeile, bericht.probleme.front().zeile);
