@@ -15,10 +15,11 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 # Every library gets the coverage hooks, only the fuzz target libFuzzer's main (see Ziehen/CMakeLists.txt).
+mkdir -p "$out"
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" \
-  -DPULTINO_SANITIZE=ON -DPULTINO_FUZZ=ON -DBUILD_TESTING=OFF >"$out.configure.log" 2>&1 ||
-  { cat "$out.configure.log" >&2; exit 1; }
+  -DPULTINO_SANITIZE=ON -DPULTINO_FUZZ=ON -DBUILD_TESTING=OFF >"$out/configure.log" 2>&1 ||
+  { cat "$out/configure.log" >&2; exit 1; }
 cmake --build "$out" --target woerter_fuzz
 mkdir -p "$out/corpus"
 
