@@ -5,15 +5,18 @@
 #include "ziehen_window.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 int main(int argc, char** argv)
 {
     return pultino::runProgram(
         argc, argv, QStringLiteral("Ziehen"), QStringLiteral("Maus"), []() -> std::unique_ptr<QWidget> {
-            // The word list lies beside the program.
-            const QString pfad =
-                QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/Woerter.dat"));
+            // Beside the program, else the user's own list, else the system's.
+            const QString programmOrdner = QCoreApplication::applicationDirPath();
+            const QString pfad = ziehen::woerterDatei(programmOrdner);
+            if (pfad.isEmpty()) {
+                pultino::messageBox(ziehen::nichtGefundenMeldung(ziehen::woerterOrte(programmOrdner)));
+                pultino::endProgramNow(1);
+            }
             ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(pfad);
             if (!daten.geladen()) {
                 pultino::messageBox(ziehen::ladefehlerMeldung(pfad, daten.fehler.front()));

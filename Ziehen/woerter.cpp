@@ -3,6 +3,10 @@
 #include "text.h"
 #include "textfile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <array>
 
 namespace ziehen {
@@ -15,18 +19,24 @@ struct Einstellung {
     std::int16_t Einstellungen::*feld;
     const char16_t* standard;
     const char16_t* name; // what the setting means, for messages
+    int mindestens;       // the smallest value that loads
 };
 
 constexpr std::array<Einstellung, 4> kEinstellungen = {{
-    {&Einstellungen::worte_je_level, u"5", u"Wörter je Level"},
-    {&Einstellungen::fangweite, u"100", u"Fangweite"},
-    {&Einstellungen::runden_je_level, u"3", u"Runden je Level"},
-    {&Einstellungen::level_anzahl, u"7", u"Anzahl der Level"},
+    {&Einstellungen::worteJeLevel, u"5", u"Wörter je Level", 1}, // the table needs an entry per level
+    {&Einstellungen::fangweite, u"100", u"Die Fangweite", -32768},
+    {&Einstellungen::rundenJeLevel, u"3", u"Runden je Level", -32768},
+    {&Einstellungen::levelAnzahl, u"7", u"Die Anzahl der Level", 1},
 }};
 
+// A line as the subject of a sentence ("Das Wort „Fenster“", "Eine leere Zeile") or as its object.
 QString zeilenwort(const QString& zeile)
 {
     return zeile.isEmpty() ? QStringLiteral("Eine leere Zeile") : QStringLiteral("Das Wort ") + zitat(zeile);
+}
+QString zeilenwortObjekt(const QString& zeile)
+{
+    return zeile.isEmpty() ? QStringLiteral("die leere Zeile") : QStringLiteral("das Wort ") + zitat(zeile);
 }
 
 } // namespace
@@ -59,9 +69,14 @@ QString zitat(const QString& text)
     qsizetype ende = 0;
     for (int n = 0; n < kHoechstens && ende < text.size(); ++n)
         ende += text[ende].isHighSurrogate() && ende + 1 < text.size() && text[ende + 1].isLowSurrogate() ? 2 : 1;
-    if (ende >= text.size())
-        return u'„' + text + u'“';
-    return u'„' + text.left(ende) + QStringLiteral("…“");
+    QString teil = text.left(ende);
+    for (QChar& c : teil) {
+        if (c.unicode() < 0x20)
+            c = QChar(char16_t(0x2400 + c.unicode())); // the control pictures: ␀, ␉ …
+        else if (c.unicode() == 0x7F)
+            c = QChar(u'␡');
+    }
+    return u'„' + teil + (ende >= text.size() ? QStringLiteral("“") : QStringLiteral("…“"));
 }
 
 WortTabelle::WortTabelle(int levelAnzahl, int worteJeLevel)
@@ -110,47 +125,55 @@ void WortTabelle::ablegen(int level, int eintrag, const QString& wort, int zeile
     eintraege[std::size_t(eintrag - 1)] = {wort, zeile};
 }
 
-Leseergebnis woerter_lesen(const QStringList& zeilen, Lesemodus modus)
+Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus)
 {
     Leseergebnis ergebnis;
     const bool abbrechen = modus == Lesemodus::Abbrechen;
     const auto fehler = [&](int zeile, const QString& text) { ergebnis.fehler.push_back({zeile, text}); };
 
-    // Lines 1 to 4: the settings; a line the file does not have leaves the default.
+    // Lines 1 to 4: the settings; a line the file does not have leaves the default. Every line is read
+    // (where a number beyond 16 bits fails) before the table is sized (where one below 1 fails).
     Einstellungen& e = ergebnis.einstellungen;
+    std::array<int, 4> zeilenDerEinstellungen{};
     qsizetype naechste = 0;
-    for (const Einstellung& einstellung : kEinstellungen) {
+    const auto verwerfen = [&](std::size_t nummer, const QString& grund) {
+        fehler(zeilenDerEinstellungen[nummer], grund);
+        // The default stands in only so that the words can still be read.
+        ergebnis.einstellungGilt[nummer] = false;
+    };
+    for (std::size_t nummer = 0; nummer < kEinstellungen.size(); ++nummer) {
+        const Einstellung& einstellung = kEinstellungen[nummer];
         QString text = QString::fromUtf16(einstellung.standard);
-        int zeile = 0;
         if (naechste < zeilen.size()) {
             text = zeilen[naechste++];
-            zeile = int(naechste);
+            zeilenDerEinstellungen[nummer] = int(naechste);
         }
         const double wert = pultino::roundHalfEven(pultino::leadingNumber(text));
-        if (!pultino::fitsInt16(wert)) {
-            fehler(zeile, QStringLiteral("Überlauf: %1 ist %2, erlaubt ist -32768 bis 32767.")
-                              .arg(QString::fromUtf16(einstellung.name), zitat(text.trimmed())));
-            if (abbrechen)
-                return ergebnis;
-            continue; // the default stays
-        }
-        e.*einstellung.feld = std::int16_t(wert);
-    }
-
-    // The table needs at least one level and one entry per level.
-    const Einstellungen standard;
-    for (const auto& [feld, nummer] :
-         {std::pair{&Einstellungen::worte_je_level, 1}, std::pair{&Einstellungen::level_anzahl, 4}}) {
-        if (e.*feld >= 1)
+        if (pultino::fitsInt16(wert)) {
+            e.*einstellung.feld = std::int16_t(wert);
             continue;
-        fehler(nummer, QStringLiteral("%1 ist %2, muss aber mindestens 1 sein.")
-                           .arg(QString::fromUtf16(kEinstellungen[std::size_t(nummer - 1)].name))
-                           .arg(e.*feld));
+        }
+        verwerfen(nummer, QStringLiteral("Überlauf: %1 ist %2, erlaubt ist %3 bis 32767.")
+                              .arg(QString::fromUtf16(einstellung.name), zitat(text.trimmed()))
+                              .arg(einstellung.mindestens));
         if (abbrechen)
             return ergebnis;
-        e.*feld = standard.*feld;
     }
-    ergebnis.woerter = WortTabelle(e.level_anzahl, e.worte_je_level);
+    for (std::size_t nummer = 0; nummer < kEinstellungen.size(); ++nummer) {
+        const Einstellung& einstellung = kEinstellungen[nummer];
+        if (!ergebnis.einstellungGilt[nummer] || e.*einstellung.feld >= einstellung.mindestens)
+            continue;
+        verwerfen(nummer, QStringLiteral("%1 ist %2, muss aber mindestens %3 sein.")
+                              .arg(QString::fromUtf16(einstellung.name))
+                              .arg(e.*einstellung.feld)
+                              .arg(einstellung.mindestens));
+        e.*einstellung.feld = Einstellungen{}.*einstellung.feld;
+        if (abbrechen)
+            return ergebnis;
+    }
+    // Without a valid number of levels only the tile limit bounds a word.
+    const int levelAnzahl = ergebnis.einstellungGilt[3] ? int(e.levelAnzahl) : kHoechstesLevel;
+    ergebnis.woerter = WortTabelle(levelAnzahl, e.worteJeLevel);
 
     // The word list: each word goes to level (longest line so far) - 6, at the level's next entry;
     // once a level is full, further words overwrite its last entry.
@@ -174,10 +197,8 @@ Leseergebnis woerter_lesen(const QStringList& zeilen, Lesemodus modus)
             m = laenge;
             k = 1;
         }
-        if (wort == QStringLiteral("#")) {
-            ergebnis.endeZeile = zeile;
+        if (wort == QStringLiteral("#"))
             break;
-        }
         const int level = m - 6;
         QString grund;
         if (level < 1) {
@@ -187,15 +208,15 @@ Leseergebnis woerter_lesen(const QStringList& zeilen, Lesemodus modus)
                         .arg(laenge)
                         .arg(level)
                         .arg(m);
-        } else if (level > e.level_anzahl) {
+        } else if (level > levelAnzahl && ergebnis.einstellungGilt[3]) {
             grund = QStringLiteral("%1 (%2 Zeichen) käme in Level %3, es gibt aber nur %4 Level "
                                    "(Wörter mit höchstens %5 Zeichen).")
                         .arg(zeilenwort(wort))
                         .arg(laenge)
                         .arg(level)
-                        .arg(e.level_anzahl)
-                        .arg(e.level_anzahl + 6);
-        } else if (laenge > kMaxWortlaenge) {
+                        .arg(levelAnzahl)
+                        .arg(levelAnzahl + 6);
+        } else if (laenge > kMaxWortlaenge || level > levelAnzahl) {
             grund = QStringLiteral("%1 hat %2 Zeichen; ein Wort darf höchstens %3 Zeichen haben.")
                         .arg(zeilenwort(wort))
                         .arg(laenge)
@@ -209,30 +230,69 @@ Leseergebnis woerter_lesen(const QStringList& zeilen, Lesemodus modus)
             k = kVorher;
             continue;
         }
-        if (const int frueher = ergebnis.woerter.zeile(level, k); frueher != 0 && !abbrechen) {
+        const int frueher = ergebnis.woerter.zeile(level, k);
+        // Which word a full level keeps depends on the number of words per level.
+        if (frueher != 0 && !abbrechen && ergebnis.einstellungGilt[0]) {
             if (++ergebnis.ersetztAnzahl <= Leseergebnis::kMaxErsetzt)
                 ergebnis.ersetzt.push_back(
-                    {zeile, QStringLiteral("Level %1 ist schon voll: %2 ersetzt %3 aus Zeile %4.")
+                    {zeile, QStringLiteral("Level %1 ist schon voll (%2 Wörter): %3 ersetzt %4 "
+                                           "aus Zeile %5.")
                                 .arg(level)
-                                .arg(zeilenwort(wort), zitat(ergebnis.woerter.wort(level, k)))
+                                .arg(e.worteJeLevel)
+                                .arg(zeilenwort(wort), zeilenwortObjekt(ergebnis.woerter.wort(level, k)))
                                 .arg(frueher)});
+            ergebnis.ersetztBisZeile = zeile;
         }
         ergebnis.woerter.ablegen(level, k, wort, zeile);
-        k = std::min(k + 1, int(e.worte_je_level));
+        k = std::min(k + 1, int(e.worteJeLevel));
     }
     return ergebnis;
+}
+
+Leseergebnis woerterBytesLesen(const QByteArray& bytes, Lesemodus modus)
+{
+    const pultino::DecodedText text = pultino::decodeTextChecked(bytes);
+    if (text.problem) {
+        // What follows from a wrong reading would only mislead: the encoding is the one finding.
+        Leseergebnis ergebnis;
+        ergebnis.fehler.push_back({text.problem->line, text.problem->reason});
+        ergebnis.inhaltGelesen = false;
+        return ergebnis;
+    }
+    return woerterLesen(pultino::splitLines(text.text), modus);
 }
 
 Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus)
 {
     QString warumNicht;
-    const std::optional<QStringList> zeilen = pultino::readTextLines(pfad, &warumNicht);
-    if (!zeilen) {
-        Leseergebnis ergebnis;
-        ergebnis.fehler.push_back({0, warumNicht});
-        return ergebnis;
-    }
-    return woerter_lesen(*zeilen, modus);
+    const std::optional<pultino::TextLines> text = pultino::readTextLines(pfad, &warumNicht);
+    if (text && !text->problem)
+        return woerterLesen(text->lines, modus);
+    Leseergebnis ergebnis;
+    ergebnis.fehler.push_back(text ? Befund{text->problem->line, text->problem->reason} : Befund{0, warumNicht});
+    ergebnis.inhaltGelesen = false;
+    return ergebnis;
+}
+
+QStringList woerterOrte(const QString& programmOrdner)
+{
+    const QString name = QStringLiteral("Woerter.dat");
+    QStringList orte{QDir(programmOrdner).absoluteFilePath(name)};
+    // The user's folder first, then the system's, as the desktop's configuration rules have it.
+    for (const QString& ordner : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        orte.append(QDir(ordner).absoluteFilePath(QStringLiteral("pultino/") + name));
+    for (QString& ort : orte)
+        ort = QDir::toNativeSeparators(QDir::cleanPath(ort));
+    orte.removeDuplicates();
+    return orte;
+}
+
+QString woerterDatei(const QString& programmOrdner)
+{
+    for (const QString& ort : woerterOrte(programmOrdner))
+        if (QFileInfo(ort).isFile())
+            return ort;
+    return QString();
 }
 
 QString ladefehlerMeldung(const QString& pfad, const Befund& fehler)
@@ -242,6 +302,13 @@ QString ladefehlerMeldung(const QString& pfad, const Befund& fehler)
     if (fehler.zeile > 0)
         meldung += QStringLiteral("Zeile %1: ").arg(fehler.zeile);
     return meldung + fehler.text;
+}
+
+QString nichtGefundenMeldung(const QStringList& orte)
+{
+    return QStringLiteral("Die Wortliste Woerter.dat wurde nicht gefunden. Gesucht an diesen Stellen, in dieser "
+                          "Reihenfolge:") +
+           QChar(13) + orte.join(QChar(13));
 }
 
 } // namespace ziehen

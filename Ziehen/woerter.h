@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -13,14 +14,16 @@ namespace ziehen {
 
 // The four settings of the first four lines, with the values a missing line leaves.
 struct Einstellungen {
-    std::int16_t worte_je_level = 5;
+    std::int16_t worteJeLevel = 5;
     std::int16_t fangweite = 100;
-    std::int16_t runden_je_level = 3;
-    std::int16_t level_anzahl = 7;
+    std::int16_t rundenJeLevel = 3;
+    std::int16_t levelAnzahl = 7;
 };
 
 // A word has one tile per character, and there are 13 tiles.
 inline constexpr int kMaxWortlaenge = 13;
+// Level L holds the words of L + 6 characters, so tile sizes exist for levels 1 to 7 only.
+inline constexpr int kHoechstesLevel = kMaxWortlaenge - 6;
 
 // The characters of a text as the exercise counts them: one per code point, so a letter outside the
 // basic plane is one tile, not two halves.
@@ -68,36 +71,55 @@ struct Befund {
 enum class Lesemodus {
     // As the program loads: the first failure ends the reading.
     Abbrechen,
-    // For the checker: go on after a failure, as if the failing line were not there and a failing
-    // setting had its default, so that one run finds every failure.
+    // For the checker: go on after a failure, as if the failing line were not there, so that one run
+    // finds every failure. A refused setting is marked as such; nothing that depends on it is judged.
     AlleFehler,
 };
 
 struct Leseergebnis {
     Einstellungen einstellungen;
+    // False for a setting the checker's mode refused: its value above is the default, which the
+    // file does not say, so nothing may be concluded from it.
+    std::array<bool, 4> einstellungGilt = {true, true, true, true};
     WortTabelle woerter;
     std::vector<Befund> fehler; // the file loads only when this is empty
+    // False when the file could not be read or decoded; fehler then holds that one reason.
+    bool inhaltGelesen = true;
     // Words that overwrote the last entry of a full level (no failure). Only the checker's mode notes
-    // them, and only the first kMaxErsetzt; ersetztAnzahl counts them all.
+    // them, and only the first kMaxErsetzt; ersetztAnzahl counts them all, up to ersetztBisZeile.
     static constexpr int kMaxErsetzt = 100;
     std::vector<Befund> ersetzt;
     int ersetztAnzahl = 0;
-    int endeZeile = 0; // the line of "#", or 0 when the list runs to the end of the file
+    int ersetztBisZeile = 0;
 
     bool geladen() const { return fehler.empty(); }
+    bool tabelleGilt() const { return einstellungGilt[0] && einstellungGilt[3]; }
 };
 
 // Reads the settings and the word table from the lines of a word file.
-Leseergebnis woerter_lesen(const QStringList& zeilen, Lesemodus modus = Lesemodus::Abbrechen);
+Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus = Lesemodus::Abbrechen);
 
-// Reads a word file from disk (CR LF, CR or LF; UTF-8 or Windows-1252). A file that is missing or
-// cannot be read gives a failure on line 0.
+// Reads a word file from its bytes (CR LF, CR or LF; UTF-8 or Windows-1252). Bytes that do not read
+// as their author meant them (see pultino::decodeTextChecked) fail on the line where that shows.
+Leseergebnis woerterBytesLesen(const QByteArray& bytes, Lesemodus modus = Lesemodus::Abbrechen);
+
+// The same from disk. A file that is missing, cannot be read or is too large fails on line 0.
 Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus = Lesemodus::Abbrechen);
+
+// Where Ziehen looks for its word list, in this order: beside the program (a copied folder and the
+// build tree bring their own), the user's configuration folder ($XDG_CONFIG_HOME/pultino), then the
+// system's ($XDG_CONFIG_DIRS, usually /etc/xdg/pultino). Full paths.
+QStringList woerterOrte(const QString& programmOrdner);
+// The first of those places that holds the file; an empty text when none does.
+QString woerterDatei(const QString& programmOrdner);
 
 // The message the program shows when its word file does not load: the file, the line and the reason.
 QString ladefehlerMeldung(const QString& pfad, const Befund& fehler);
+// The message when no place holds a word file: every place looked at, in order.
+QString nichtGefundenMeldung(const QStringList& orte);
 
-// A line's text for a message: quoted, shortened when long.
+// A line's text for a message: quoted, shortened when long; control characters such as a tab show as
+// their symbols (␉), so they can be seen.
 QString zitat(const QString& text);
 
 } // namespace ziehen

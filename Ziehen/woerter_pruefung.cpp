@@ -1,30 +1,53 @@
 #include "woerter_pruefung.h"
 
-#include "ziehen_rules.h"
-
 #include <algorithm>
 
 namespace ziehen {
 
 namespace {
 
-constexpr int kLevelMitGeometrie = 7;
+// Tiles move in whole pixels of 15 twips, and the pointer holds a tile by its middle, an odd number
+// of half twips from its corner: on each axis the best pixel leaves the corner 0.5 to 7.5 twips from a
+// slot's, depending on where the tile lay. From 8 on, a tile let go on the right pixel always snaps;
+// below that, only by chance.
+constexpr int kKleinsteFangweite = 8;
 
 // "4", "4 und 6", "4 bis 30000", "2, 4 bis 9 und 12"; long lists are cut short.
-QString bereiche(const std::vector<std::pair<int, int>>& von_bis)
+QString bereiche(const std::vector<std::pair<int, int>>& vonBis)
 {
     constexpr std::size_t kHoechstens = 6;
     QStringList teile;
-    for (std::size_t i = 0; i < std::min(von_bis.size(), kHoechstens); ++i) {
-        const auto [von, bis] = von_bis[i];
+    for (std::size_t i = 0; i < std::min(vonBis.size(), kHoechstens); ++i) {
+        const auto [von, bis] = vonBis[i];
         teile.append(von == bis ? QString::number(von) : QStringLiteral("%1 bis %2").arg(von).arg(bis));
     }
-    if (von_bis.size() > kHoechstens)
+    if (vonBis.size() > kHoechstens)
         teile.append(QStringLiteral("weitere"));
     if (teile.size() == 1)
         return teile.front();
     const QString letzter = teile.takeLast();
     return teile.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzter;
+}
+
+// The first control character of a word, named; an empty text when there is none.
+QString steuerzeichen(const QString& wort)
+{
+    for (const QChar c : wort) {
+        if (c == u'\t')
+            return QStringLiteral("ein Tabulatorzeichen");
+        if (c == u'\0')
+            return QStringLiteral("ein Nullzeichen (Byte 0)");
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("ein Steuerzeichen (U+%1)")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    }
+    return QString();
+}
+
+void nachZeile(std::vector<Befund>& befunde)
+{
+    std::stable_sort(befunde.begin(), befunde.end(),
+                     [](const Befund& a, const Befund& b) { return a.zeile < b.zeile; });
 }
 
 } // namespace
@@ -33,37 +56,50 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
 {
     Pruefbericht bericht;
     bericht.probleme = gelesen.fehler;
+    bericht.laedt = gelesen.geladen();
     bericht.hinweise = gelesen.ersetzt;
     if (gelesen.ersetztAnzahl > int(gelesen.ersetzt.size()))
-        bericht.hinweise.push_back({0, QStringLiteral("… und %1 weitere Wörter, die ein früheres ersetzen.")
-                                           .arg(gelesen.ersetztAnzahl - int(gelesen.ersetzt.size()))});
-    // Without the file there is nothing more to look at.
-    if (!gelesen.fehler.empty() && gelesen.fehler.front().zeile == 0)
+        bericht.hinweise.push_back(
+            {gelesen.ersetztBisZeile,
+             QStringLiteral("Bis zu dieser Zeile ersetzen noch %1 weitere Wörter je ein früheres.")
+                 .arg(gelesen.ersetztAnzahl - int(gelesen.ersetzt.size()))});
+    // A file that could not be read has nothing more to look at.
+    if (!gelesen.inhaltGelesen)
         return bericht;
 
+    // A refused setting has been reported; what its default would do is not the teacher's file.
     const Einstellungen& e = gelesen.einstellungen;
-    // A setting at its default is sound, so a setting found here stands on its line of the file.
-    const auto zeileDerEinstellung = [](int nummer) { return nummer; };
-    if (e.fangweite < 1)
+    const auto gilt = [&gelesen](int zeile) { return gelesen.einstellungGilt[std::size_t(zeile - 1)]; };
+    if (gilt(2) && e.fangweite < 1)
+        bericht.probleme.push_back({2, QStringLiteral("Die Fangweite ist %1: keine Kachel rastet ein, schon das erste "
+                                                      "Wort lässt sich nicht fertig legen.")
+                                           .arg(e.fangweite)});
+    else if (gilt(2) && e.fangweite < kKleinsteFangweite)
         bericht.probleme.push_back(
-            {zeileDerEinstellung(2), QStringLiteral("Die Fangweite ist %1: keine Kachel rastet ein, schon das erste "
-                                                    "Wort lässt sich nicht fertig legen.")
-                                         .arg(e.fangweite)});
-    if (e.runden_je_level < 1)
+            {2, QStringLiteral("Die Fangweite ist %1: eine Kachel rastet nur ein, wenn ihre linke obere Ecke weniger "
+                               "als %1 Twips von der ihres Feldes entfernt liegt. Kacheln bewegen sich aber in ganzen "
+                               "Bildpunkten zu 15 Twips und werden an ihrer Mitte gehalten: ob eine Kachel so nah "
+                               "herankommt, hängt davon ab, wo sie anfangs lag, und gelingt selbst auf den Bildpunkt "
+                               "genau nur manchmal, bei kleinen Werten so gut wie nie. Ab %2 rastet jede Kachel ein, "
+                               "die auf den Bildpunkt genau liegt; üblich ist 100.")
+                    .arg(e.fangweite)
+                    .arg(kKleinsteFangweite)});
+    if (gilt(3) && e.rundenJeLevel < 1)
+        bericht.probleme.push_back({3, QStringLiteral("Runden je Level ist %1: das Level steigt nie, die Übung "
+                                                      "endet nicht.")
+                                           .arg(e.rundenJeLevel)});
+    if (gilt(4) && e.levelAnzahl > kHoechstesLevel)
         bericht.probleme.push_back(
-            {zeileDerEinstellung(3), QStringLiteral("Runden je Level ist %1: das Level steigt nie, die Übung "
-                                                    "endet nicht.")
-                                         .arg(e.runden_je_level)});
-    if (e.level_anzahl > kLevelMitGeometrie)
-        bericht.probleme.push_back(
-            {zeileDerEinstellung(4),
-             QStringLiteral("Die Anzahl der Level ist %1, Wörter gibt es aber nur für die Level 1 bis 7 (7 bis 13 "
-                            "Zeichen): ab Level 8 kommt ein leeres Wort, und die Übung endet nicht.")
-                 .arg(e.level_anzahl)});
+            {4, QStringLiteral("Die Anzahl der Level ist %1, Wörter gibt es aber nur für die Level 1 bis %2 (7 bis %3 "
+                               "Zeichen): ab Level %4 kommt ein leeres Wort, und die Übung endet nicht.")
+                    .arg(e.levelAnzahl)
+                    .arg(kHoechstesLevel)
+                    .arg(kMaxWortlaenge)
+                    .arg(kHoechstesLevel + 1)});
 
     std::vector<Befund> levelProbleme;
     const WortTabelle& woerter = gelesen.woerter;
-    const int levels = std::min(woerter.levelAnzahl(), kLevelMitGeometrie);
+    const int levels = gelesen.tabelleGilt() ? std::min(woerter.levelAnzahl(), kHoechstesLevel) : 0;
     for (int level = 1; level <= levels; ++level) {
         std::vector<std::pair<int, int>> leer;
         for (int eintrag = 1; eintrag <= woerter.worteJeLevel(); ++eintrag) {
@@ -77,18 +113,26 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
             }
             const QString wort = woerter.wort(level, eintrag);
             const int laenge = zeichenzahl(wort);
-            if (wort.isEmpty())
+            if (wort.isEmpty()) {
                 bericht.probleme.push_back(
-                    {zeile, QStringLiteral("Eine leere Zeile steht als Wort in Level %1: ein leeres Wort hat "
-                                           "keine Kacheln und hält die Übung an.")
+                    {zeile, QStringLiteral("Eine leere Zeile steht als Wort in Level %1: ein "
+                                           "leeres Wort hat keine Kacheln und hält die Übung an.")
                                 .arg(level)});
-            else if (laenge != level + 6)
-                bericht.probleme.push_back({zeile, QStringLiteral("%1 hat %2 Zeichen, steht aber in Level %3, "
-                                                                  "das Wörter mit %4 Zeichen braucht.")
+                continue;
+            }
+            // Shorter words join the level of the longest word before them; they play as well.
+            if (laenge < level + 6)
+                bericht.hinweise.push_back({zeile, QStringLiteral("Das Wort %1 (%2 Zeichen) steht nach einem längeren "
+                                                                  "und kommt deshalb in Level %3 zu den Wörtern mit %4 "
+                                                                  "Zeichen.")
                                                        .arg(zitat(wort))
                                                        .arg(laenge)
                                                        .arg(level)
                                                        .arg(level + 6)});
+            if (const QString zeichen = steuerzeichen(wort); !zeichen.isEmpty())
+                bericht.hinweise.push_back({zeile, QStringLiteral("Das Wort %1 enthält %2; seine Kachel zeigt keinen "
+                                                                  "Buchstaben.")
+                                                       .arg(zitat(wort), zeichen)});
         }
         if (leer.empty())
             continue;
@@ -106,8 +150,8 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
                     .arg(eintraege)});
     }
 
-    std::stable_sort(bericht.probleme.begin(), bericht.probleme.end(),
-                     [](const Befund& a, const Befund& b) { return a.zeile < b.zeile; });
+    nachZeile(bericht.probleme);
+    nachZeile(bericht.hinweise);
     bericht.probleme.insert(bericht.probleme.end(), levelProbleme.begin(), levelProbleme.end());
     return bericht;
 }
@@ -122,15 +166,14 @@ QStringList berichtZeilen(const Pruefbericht& bericht)
         zeilen.append(zeile(b));
     for (const Befund& b : bericht.hinweise)
         zeilen.append(QStringLiteral("Hinweis – ") + zeile(b));
+    const qsizetype n = qsizetype(bericht.probleme.size());
+    const QString anzahl = n == 1 ? QStringLiteral("1 Problem") : QStringLiteral("%1 Probleme").arg(n);
     if (bericht.spielbar())
         zeilen.append(QStringLiteral("In Ordnung: die Übung lässt sich mit dieser Datei bis zum Ende spielen."));
+    else if (!bericht.laedt)
+        zeilen.append(anzahl + QStringLiteral(": Ziehen lädt diese Datei nicht, die Übung startet nicht."));
     else
-        zeilen.append(bericht.probleme.size() == 1
-                          ? QStringLiteral("1 Problem: die Übung lässt sich mit dieser Datei nicht bis zum Ende "
-                                           "spielen.")
-                          : QStringLiteral("%1 Probleme: die Übung lässt sich mit dieser Datei nicht bis zum Ende "
-                                           "spielen.")
-                                .arg(bericht.probleme.size()));
+        zeilen.append(anzahl + QStringLiteral(": die Übung lässt sich mit dieser Datei nicht bis zum Ende spielen."));
     return zeilen;
 }
 

@@ -12,6 +12,7 @@ namespace ziehen {
 struct Pruefbericht {
     std::vector<Befund> probleme; // the file cannot be played to its end while there is one
     std::vector<Befund> hinweise; // worth knowing, but the exercise runs
+    bool laedt = true;            // false when Ziehen refuses the file
     bool spielbar() const { return probleme.empty(); }
 };
 

@@ -8,7 +8,7 @@ namespace ziehen {
 
 std::optional<LevelGeometrie> levelGeometrie(int level)
 {
-    if (level < 1 || level > 7)
+    if (level < 1 || level > kHoechstesLevel)
         return std::nullopt;
     return LevelGeometrie{665 - 50 * level, 26 - 2 * level};
 }
@@ -95,7 +95,7 @@ void ZiehenUebung::laden()
 void ZiehenUebung::neuesWort()
 {
     welt_.zufallNeuSaeen();
-    wortnummer_ = wortnummerFuer(einstellungen_.worte_je_level, welt_.zufall());
+    wortnummer_ = wortnummerFuer(einstellungen_.worteJeLevel, welt_.zufall());
     wort_ = woerter_.wort(level_, wortnummer_);
     buchstaben_ = zeichenVon(wort_);
     // Loading refuses longer words; the bound only keeps the arrays safe.
@@ -182,14 +182,14 @@ void ZiehenUebung::wortAuswerten()
     for (int i = 1; i <= wortlaenge_; ++i)
         if (!belegt(i))
             return;
-    if (runde_ != einstellungen_.runden_je_level) {
+    if (runde_ != einstellungen_.rundenJeLevel) {
         ++runde_;
         neuesWort();
         return;
     }
     runde_ = 1;
     ++level_;
-    if (level_ > einstellungen_.level_anzahl) {
+    if (level_ > einstellungen_.levelAnzahl) {
         welt_.meldung(schlussMeldung(), QString());
         for (int i = 1; i <= wortlaenge_; ++i) {
             kachel_(i).sichtbar = false;

@@ -14,7 +14,7 @@ cd "$top"
 # What building and running needs, and what the tests need on top.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   fonts-freefont-ttf fonts-liberation fonts-comic-neue fonts-quicksand)
-test_packages=(xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev clang libclang-rt-14-dev appstream desktop-file-utils)
+test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core libx11-dev libxdamage-dev clang libclang-rt-14-dev appstream desktop-file-utils)
 
 packages=("${run_packages[@]}")
 [ "$mode" = test ] && packages+=("${test_packages[@]}")

@@ -1,8 +1,7 @@
 // Coverage-guided fuzzing of the word file reader: any bytes must load or fail with a reason, never
-// crash, hang or leak, and what loads must be safe to play.
+// crash, hang or leak; what loads must be safe to play, and what the checker passes plays to its end.
 
 #include "random.h"
-#include "textfile.h"
 #include "woerter.h"
 #include "woerter_pruefung.h"
 #include "ziehen_rules.h"
@@ -25,24 +24,29 @@ bool gleich(const Befund& a, const Befund& b)
     return a.zeile == b.zeile && a.text == b.text;
 }
 
-// Plays a loaded table: every tile onto its own slot, word after word, for a bounded time.
-void spielen(const Leseergebnis& daten)
+// Plays a loaded table: every tile onto its own slot, word after word, for a bounded number of words.
+// True when the exercise reached its end.
+bool spielen(const Leseergebnis& daten, int hoechstens)
 {
     pultino::Random zufall(1);
     bool ende = false;
-    pultino::Aussenwelt welt{
-        .meldung = [](const QString& text, const QString&) { pruefe(text.startsWith(QStringLiteral("Gut gemacht!"))); },
-        .beenden = [&ende] { ende = true; },
-        .zufall = [&zufall] { return zufall.next(); },
-        .zufallNeuSaeen = [] {}};
+    pultino::Aussenwelt welt{.meldung =
+                                 [](const QString& text, const QString&) {
+                                     pruefe(text == ZiehenUebung::levelMeldung() ||
+                                            text == ZiehenUebung::schlussMeldung());
+                                 },
+                             .beenden = [&ende] { ende = true; },
+                             .zufall = [&zufall] { return zufall.next(); },
+                             .zufallNeuSaeen = [] {}};
     ZiehenUebung u(daten.einstellungen, daten.woerter, std::move(welt));
     u.laden();
-    for (int wort = 0; wort < 40 && !ende; ++wort) {
+    for (int wort = 0; wort < hoechstens && !ende; ++wort) {
         const int n = u.wortlaenge();
         pruefe(n >= 0 && n <= kMaxWortlaenge);
         if (n == 0)
-            return; // an empty word holds the exercise
-        for (int i = 1; i <= n; ++i) {
+            return false; // an empty word holds the exercise
+        const auto stand = std::pair{u.level(), u.runde()};
+        for (int i = 1; i <= n && !ende && std::pair{u.level(), u.runde()} == stand; ++i) {
             const Feld& k = u.kachel(i);
             const Feld& z = u.ziel(i);
             pruefe(k.left >= 100 && k.left <= 8799 && k.top >= 100 && k.top <= 3399);
@@ -52,8 +56,9 @@ void spielen(const Leseergebnis& daten)
                 break;
         }
         if (daten.einstellungen.fangweite < 1)
-            return; // nothing ever snaps
+            return false; // nothing ever snaps
     }
+    return ende;
 }
 
 } // namespace
@@ -61,12 +66,12 @@ void spielen(const Leseergebnis& daten)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QStringList zeilen = pultino::splitLines(pultino::decodeText(bytes));
-
-    const Leseergebnis streng = woerter_lesen(zeilen);
-    const Leseergebnis alle = woerter_lesen(zeilen, Lesemodus::AlleFehler);
+    const Leseergebnis streng = woerterBytesLesen(bytes);
+    const Leseergebnis alle = woerterBytesLesen(bytes, Lesemodus::AlleFehler);
     const Pruefbericht bericht = woerterPruefen(alle);
     pruefe(!berichtZeilen(bericht).isEmpty());
+    for (const Befund& hinweis : bericht.hinweise)
+        pruefe(hinweis.zeile > 0);
 
     if (!streng.geladen()) {
         // One failure, with a reason; the checker finds the same one first and never calls it playable.
@@ -78,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     pruefe(alle.fehler.empty());
     const Einstellungen& e = streng.einstellungen;
-    pruefe(e.worte_je_level >= 1 && e.level_anzahl >= 1);
+    pruefe(e.worteJeLevel >= 1 && e.levelAnzahl >= 1);
     const WortTabelle& t = streng.woerter;
-    pruefe(t.levelAnzahl() == e.level_anzahl && t.worteJeLevel() == e.worte_je_level);
+    pruefe(t.levelAnzahl() == e.levelAnzahl && t.worteJeLevel() == e.worteJeLevel);
     for (int level = 1; level <= std::min(t.levelAnzahl(), 16); ++level) {
         pruefe(t.belegt(level) <= t.worteJeLevel());
         for (int eintrag = 1; eintrag <= std::min(t.worteJeLevel(), 64); ++eintrag) {
@@ -88,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pruefe(t.wort(level, eintrag) == alle.woerter.wort(level, eintrag));
         }
     }
-    spielen(streng);
+    // A file the checker passes plays to its end (checked where that takes few words).
+    const int woerter = e.levelAnzahl * std::max<int>(e.rundenJeLevel, 1);
+    const bool ende = spielen(streng, std::min(woerter, 100));
+    pruefe(!bericht.spielbar() || woerter > 100 || ende);
     return 0;
 }

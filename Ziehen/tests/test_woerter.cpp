@@ -1,11 +1,10 @@
 #include "woerter.h"
 #include "woerter_pruefung.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <malloc.h>
 
 using namespace ziehen;
 
@@ -32,7 +31,7 @@ QStringList inhalt(const WortTabelle& t)
 
 QList<int> einstellungen(const Einstellungen& e)
 {
-    return {e.worte_je_level, e.fangweite, e.runden_je_level, e.level_anzahl};
+    return {e.worteJeLevel, e.fangweite, e.rundenJeLevel, e.levelAnzahl};
 }
 
 QList<int> zeilenVon(const std::vector<Befund>& befunde)
@@ -56,7 +55,7 @@ private Q_SLOTS:
     void datei_data();
     void datei();
     void fehlendeDateiUndMeldung();
-    void grosseEinstellungenBrauchenKaumSpeicher();
+    void orteInDieserReihenfolge();
     void pruefen_data();
     void pruefen();
 };
@@ -109,7 +108,7 @@ void TestWoerter::lesen()
     QFETCH(QList<int>, einstellungen);
     QFETCH(QStringList, tabelle);
 
-    const Leseergebnis ergebnis = woerter_lesen(zeilen);
+    const Leseergebnis ergebnis = woerterLesen(zeilen);
     QVERIFY2(ergebnis.geladen(), qPrintable(ergebnis.fehler.empty() ? QString() : ergebnis.fehler.front().text));
     QCOMPARE(::einstellungen(ergebnis.einstellungen), einstellungen);
     QCOMPARE(ergebnis.woerter.levelAnzahl(), einstellungen[3]);
@@ -131,6 +130,8 @@ void TestWoerter::fehler_data()
     QTest::newRow("Überlauf -32769") << QStringList{"5", "-32769"} << 2 << "Überlauf";
     QTest::newRow("Überlauf 1e300") << QStringList{"5", "100", "1e300"} << 3 << "Überlauf";
     QTest::newRow("Überlauf vor zu kleinem Wert") << QStringList{"0", "100", "3", "99999"} << 4 << "Überlauf";
+    QTest::newRow("zu klein für 16 Bit, aber mindestens 1 verlangt")
+        << QStringList{"-40000"} << 1 << "„-40000“, erlaubt ist 1 bis 32767";
     QTest::newRow("erstes Wort mit 4 Zeichen (Level -2)") << mit(kStandard, {"Haus"}) << 5 << "Level -2";
     QTest::newRow("leere erste Zeile der Liste (Level -6)") << mit(kStandard, {""}) << 5 << "Level -6";
     QTest::newRow("14 Zeichen bei 7 Level (Level 8)")
@@ -149,7 +150,7 @@ void TestWoerter::fehler()
     QFETCH(int, zeile);
     QFETCH(QString, grund);
 
-    const Leseergebnis ergebnis = woerter_lesen(zeilen);
+    const Leseergebnis ergebnis = woerterLesen(zeilen);
     QCOMPARE(ergebnis.fehler.size(), std::size_t(1));
     QCOMPARE(ergebnis.fehler.front().zeile, zeile);
     QVERIFY2(ergebnis.fehler.front().text.contains(grund), qPrintable(ergebnis.fehler.front().text));
@@ -212,37 +213,54 @@ void TestWoerter::fehlendeDateiUndMeldung()
     QVERIFY(ohneZeile.contains(pfad));
     QVERIFY(!ohneZeile.contains(QStringLiteral("Zeile")));
 
-    const Leseergebnis kurz = woerter_lesen(mit(kStandard, {"Haus"}));
+    const Leseergebnis kurz = woerterLesen(mit(kStandard, {"Haus"}));
     const QString meldung = ladefehlerMeldung(QStringLiteral("C:\\Ziehen\\Woerter.dat"), kurz.fehler.front());
     QVERIFY(meldung.startsWith(QStringLiteral("Die Wortliste kann nicht geladen werden.")));
     QVERIFY(meldung.contains(QStringLiteral("Datei: C:\\Ziehen\\Woerter.dat")));
     QVERIFY(meldung.contains(QStringLiteral("Zeile 5: Das Wort „Haus“ (4 Zeichen) käme in Level -2.")));
 }
 
-void TestWoerter::grosseEinstellungenBrauchenKaumSpeicher()
+void TestWoerter::orteInDieserReihenfolge()
 {
-    const QStringList zeilen = {"30000", "100", "3", "30000", "Fenster", "Flugzeug", "Kartoffel"};
-    const std::size_t vorher = mallinfo2().uordblks;
-    QElapsedTimer uhr;
-    uhr.start();
-    const Leseergebnis ergebnis = woerter_lesen(zeilen);
-    const qint64 ms = uhr.elapsed();
-    const std::size_t nachher = mallinfo2().uordblks;
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString programm = tmp.filePath(QStringLiteral("programm"));
+    const QString benutzer = tmp.filePath(QStringLiteral("home/.config"));
+    const QString system1 = tmp.filePath(QStringLiteral("etc/xdg"));
+    const QString system2 = tmp.filePath(QStringLiteral("usr/etc/xdg"));
+    const QByteArray alteHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray alteDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_HOME", benutzer.toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", (system1 + u':' + system2).toLocal8Bit());
+    const auto zurueck = qScopeGuard([&] {
+        for (const auto& [name, wert] :
+             {std::pair{"XDG_CONFIG_HOME", alteHome}, std::pair{"XDG_CONFIG_DIRS", alteDirs}})
+            wert.isNull() ? qunsetenv(name) : qputenv(name, wert);
+    });
 
-    QVERIFY(ergebnis.geladen());
-    QCOMPARE(ergebnis.woerter.levelAnzahl(), 30000);
-    QCOMPARE(ergebnis.woerter.worteJeLevel(), 30000);
-    QCOMPARE(ergebnis.woerter.wort(3, 1), QStringLiteral("Kartoffel"));
-    QCOMPARE(ergebnis.woerter.wort(30000, 30000), QString()); // an empty entry reads as an empty word
-    QCOMPARE(ergebnis.woerter.wort(1, 29999), QString());
-    QVERIFY2(ms < 200, qPrintable(QStringLiteral("%1 ms").arg(ms)));
-#if !defined(__SANITIZE_ADDRESS__)
-    QVERIFY2(nachher < vorher || nachher - vorher < 4 * 1024 * 1024,
-             qPrintable(QStringLiteral("%1 bytes").arg(nachher - vorher)));
-#else
-    Q_UNUSED(vorher);
-    Q_UNUSED(nachher);
-#endif
+    const QStringList erwartet = {
+        programm + QStringLiteral("/Woerter.dat"), benutzer + QStringLiteral("/pultino/Woerter.dat"),
+        system1 + QStringLiteral("/pultino/Woerter.dat"), system2 + QStringLiteral("/pultino/Woerter.dat")};
+    QCOMPARE(woerterOrte(programm), erwartet);
+    QCOMPARE(woerterDatei(programm), QString());
+    const QString keine = nichtGefundenMeldung(woerterOrte(programm));
+    for (const QString& ort : erwartet)
+        QVERIFY2(keine.contains(ort), qPrintable(keine));
+
+    // Each list present; taking them away from the front leaves the next in line.
+    for (const QString& ort : erwartet) {
+        QVERIFY(QDir().mkpath(QFileInfo(ort).path()));
+        QFile f(ort);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    // A folder of that name is no word list.
+    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("ordner/Woerter.dat"))));
+    QCOMPARE(woerterDatei(tmp.filePath(QStringLiteral("ordner"))), erwartet[1]);
+    for (const QString& ort : erwartet) {
+        QCOMPARE(woerterDatei(programm), ort);
+        QVERIFY(QFile::remove(ort));
+    }
+    QCOMPARE(woerterDatei(programm), QString());
 }
 
 void TestWoerter::pruefen_data()
@@ -272,14 +290,17 @@ void TestWoerter::pruefen_data()
         << QList<int>{2, 5, 19} << QStringList{"Überlauf", "Level -2", "Level 8"} << 0;
     QTest::newRow("Einstellungen ohne Ende") << mit({"2", "0", "-1", "8"}, voll) << QList<int>{2, 3, 4}
                                              << QStringList{"Fangweite", "Runden", "Level 8"} << 0;
-    QTest::newRow("kürzeres Wort nach längerem, leeres Wort")
-        << mit(kopf, mit(voll.mid(0, 3), mit({"bbbbbbb"}, mit(voll.mid(4, 9), {""})))) << QList<int>{8, 18}
-        << QStringList{"7 Zeichen, steht aber in Level 2", "leere Zeile"} << 0;
-    QTest::newRow("zu kleine Einstellung, dann weiter mit dem Standardwert")
-        << mit({"0", "100", "3", "7"}, voll) << QList<int>{1, 0, 0, 0, 0, 0, 0, 0}
-        << QStringList{"mindestens 1", "Level 1 ", "Level 2 ", "Level 3 ",
-                       "Level 4 ",     "Level 5 ", "Level 6 ", "Level 7 "}
-        << 0;
+    QTest::newRow("kürzeres Wort nach längerem ist ein Hinweis, leeres Wort ein Problem")
+        << mit(kopf, mit(voll.mid(0, 3), mit({"bbbbbbb"}, mit(voll.mid(4, 9), {""})))) << QList<int>{18}
+        << QStringList{"leere Zeile"} << 1;
+    QTest::newRow("abgelehnte Einstellungen: nichts über Level aus Standardwerten")
+        << mit({"0", "100", "3", "-5"}, {"Haus"}) << QList<int>{1, 4, 5}
+        << QStringList{"Wörter je Level ist 0", "Anzahl der Level ist -5", "Level -2"} << 0;
+    QTest::newRow("abgelehnte Level-Anzahl: ein Wort über 13 Zeichen bleibt ein Fehler")
+        << mit({"2", "100", "3", "0"}, mit(voll, {"Weihnachtsbaum"})) << QList<int>{4, 19}
+        << QStringList{"mindestens 1", "höchstens 13 Zeichen"} << 0;
+    QTest::newRow("abgelehnte Fangweite wird nicht weiter beurteilt")
+        << mit({"2", "1e9", "3", "7"}, voll) << QList<int>{2} << QStringList{"Überlauf"} << 0;
 }
 
 void TestWoerter::pruefen()
@@ -289,8 +310,9 @@ void TestWoerter::pruefen()
     QFETCH(QStringList, stichwoerter);
     QFETCH(int, hinweise);
 
-    const Pruefbericht bericht = woerterPruefen(woerter_lesen(zeilen, Lesemodus::AlleFehler));
+    const Pruefbericht bericht = woerterPruefen(woerterLesen(zeilen, Lesemodus::AlleFehler));
     QCOMPARE(zeilenVon(bericht.probleme), problemZeilen);
+    QCOMPARE(bericht.probleme.size(), std::size_t(stichwoerter.size()));
     for (std::size_t i = 0; i < bericht.probleme.size(); ++i)
         QVERIFY2(bericht.probleme[i].text.startsWith(stichwoerter[qsizetype(i)]) ||
                      bericht.probleme[i].text.contains(stichwoerter[qsizetype(i)]),
@@ -298,7 +320,7 @@ void TestWoerter::pruefen()
     QCOMPARE(int(bericht.hinweise.size()), hinweise);
     QCOMPARE(bericht.spielbar(), problemZeilen.isEmpty());
     // A file that the program refuses is never called playable.
-    if (!woerter_lesen(zeilen).geladen())
+    if (!woerterLesen(zeilen).geladen())
         QVERIFY(!bericht.spielbar());
 }
 

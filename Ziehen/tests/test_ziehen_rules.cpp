@@ -455,8 +455,8 @@ void TestZiehenRules::losgelassenImSpielfeld()
 
     // One word per level, one round each: the words of the levels before are laid first.
     Einstellungen e;
-    e.worte_je_level = 1;
-    e.runden_je_level = 1;
+    e.worteJeLevel = 1;
+    e.rundenJeLevel = 1;
     Aufbau a(e, tabelle(7, 1));
     ZiehenUebung& u = *a.u;
     while (u.level() < level)
@@ -540,8 +540,8 @@ void TestZiehenRules::ablauf()
     QFETCH(int, schlussNach);
 
     Einstellungen e;
-    e.runden_je_level = std::int16_t(runden);
-    e.level_anzahl = std::int16_t(levelAnzahl);
+    e.rundenJeLevel = std::int16_t(runden);
+    e.levelAnzahl = std::int16_t(levelAnzahl);
     int fertig = 0;
     QList<int> levelMeldungen;
     int schluss = 0;
@@ -583,8 +583,8 @@ void TestZiehenRules::ablauf()
 void TestZiehenRules::endeRaeumtAuf()
 {
     Einstellungen e;
-    e.runden_je_level = 1;
-    e.level_anzahl = 1;
+    e.rundenJeLevel = 1;
+    e.levelAnzahl = 1;
     Aufbau a(einzeln(e), einWort(QStringLiteral("FENSTER")));
     ZiehenUebung& u = *a.u;
     wortLegen(u);
@@ -604,7 +604,7 @@ void TestZiehenRules::einstellungenOhneEnde()
     // No level ever ends with fewer than one round per level.
     {
         Einstellungen e;
-        e.runden_je_level = 0;
+        e.rundenJeLevel = 0;
         Aufbau a(e, tabelle(7, 5));
         for (int i = 0; i < 10; ++i)
             wortLegen(*a.u);
@@ -641,9 +641,9 @@ void TestZiehenRules::levelUeberSiebenBehaeltGroessen()
 {
     // A hand-made table with a 7-letter word on level 8, after the 13-letter word of level 7.
     Einstellungen e;
-    e.worte_je_level = 1;
-    e.runden_je_level = 1;
-    e.level_anzahl = 8;
+    e.worteJeLevel = 1;
+    e.rundenJeLevel = 1;
+    e.levelAnzahl = 8;
     WortTabelle t(8, 1);
     for (int level = 1; level <= 7; ++level)
         t.ablegen(level, 1, QStringLiteral("ABCDEFGHIJKLM").left(level + 6), 1);

@@ -223,8 +223,8 @@ void TestZiehenWindow::andereTastenBewegenNicht()
 void TestZiehenWindow::meldungZeigtFertigesWort()
 {
     Einstellungen e;
-    e.runden_je_level = 1;
-    e.level_anzahl = 1;
+    e.rundenJeLevel = 1;
+    e.levelAnzahl = 1;
     Fenster f(einzeln(e), einWort(QStringLiteral("Schüssel")));
     // When the message appears, the window already shows every tile in its slot.
     bool fertigGezeigt = false;
@@ -249,9 +249,9 @@ void TestZiehenWindow::meldungZeigtFertigesWort()
 void TestZiehenWindow::levelMeldungDannKleinereKacheln()
 {
     Einstellungen e;
-    e.worte_je_level = 1;
-    e.runden_je_level = 1;
-    e.level_anzahl = 2;
+    e.worteJeLevel = 1;
+    e.rundenJeLevel = 1;
+    e.levelAnzahl = 2;
     WortTabelle t(2, 1);
     t.ablegen(1, 1, QStringLiteral("FENSTER"), 5);
     t.ablegen(2, 1, QStringLiteral("FLUGZEUG"), 6);
@@ -313,9 +313,9 @@ void TestZiehenWindow::losgelassenAmRandBleibtErreichbar()
 
     // One word a level, one round each; the words of the levels before are laid first.
     Einstellungen e;
-    e.worte_je_level = 1;
-    e.runden_je_level = 1;
-    e.level_anzahl = std::int16_t(level);
+    e.worteJeLevel = 1;
+    e.rundenJeLevel = 1;
+    e.levelAnzahl = std::int16_t(level);
     WortTabelle t(level, 1);
     for (int l = 1; l <= level; ++l)
         t.ablegen(l, 1, QStringLiteral("ABCDEFGHIJKLM").left(l + 6), l);
@@ -354,8 +354,8 @@ void TestZiehenWindow::losgelassenAmRandBleibtErreichbar()
 void TestZiehenWindow::falscheKachelUnterRichtigerBleibtErreichbar()
 {
     Einstellungen e;
-    e.runden_je_level = 1;
-    e.level_anzahl = 1;
+    e.rundenJeLevel = 1;
+    e.levelAnzahl = 1;
     Fenster f(einzeln(e), einWort(QStringLiteral("FENSTER")));
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     QLabel* n = f.kachel(3);

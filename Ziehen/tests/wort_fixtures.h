@@ -7,7 +7,7 @@ namespace ziehen::testing {
 // Settings for a table of one word: one entry per level.
 inline Einstellungen einzeln(Einstellungen e = {})
 {
-    e.worte_je_level = 1;
+    e.worteJeLevel = 1;
     return e;
 }
 
