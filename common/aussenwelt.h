@@ -10,15 +10,15 @@ namespace pultino {
 struct Aussenwelt {
     // Shows a modal message box and returns once the user has confirmed it; an empty title means the
     // program's own title.
-    std::function<void(const QString& text, const QString& titel)> meldung;
+    std::function<void(const QString& text, const QString& titel)> meldung{};
     // Ends the program at once; a test's recorder returns.
-    std::function<void()> beenden;
+    std::function<void()> beenden{};
     // The next number of the program's random generator, in [0, 1).
-    std::function<double()> zufall;
+    std::function<double()> zufall{};
     // Seeds the random generator afresh from the clock.
-    std::function<void()> zufallNeuSaeen;
+    std::function<void()> zufallNeuSaeen{};
     // Seconds on a clock that never jumps or turns back.
-    std::function<double()> uhr;
+    std::function<double()> uhr{};
 };
 
 // The real message box, end of the program, random generator and clock.
