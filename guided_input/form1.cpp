@@ -12,9 +12,9 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -53,9 +53,26 @@ constexpr int kHoechstlaenge = 32767;
 
 class Textfeld : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit Textfeld(QWidget* parent)
+        : QPlainTextEdit(parent)
+    {
+        // Five lines of the layout's font take exactly the box's inner height, and the box scrolls as soon
+        // as a line touches its last pixel row: the text starts right under the top edge, and the view
+        // reaches over the bottom edge, which is drawn again over it. A pixel to either side keeps the
+        // text off the frame.
+        document()->setDocumentMargin(0);
+        setViewportMargins(1, 0, 1, -1);
+    }
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPlainTextEdit::paintEvent(event);
+        QPainter painter(viewport());
+        painter.translate(-viewport()->geometry().topLeft());
+        drawFrame(&painter);
+    }
+
     void insertFromMimeData(const QMimeData* source) override
     {
         if (!source->hasText())
@@ -166,6 +183,52 @@ pultino::LabelLook transparent(const QFont& font)
 
 } // namespace
 
+// The shown text: in the layout's font wherever the text fits its box, else a pixel smaller at a time
+// until it does, so that a long text can be read whole instead of losing its last line.
+class Vorlage : public QLabel {
+public:
+    Vorlage(const QFont& font, QWidget* parent)
+        : QLabel(parent)
+        , schrift_(font)
+    {
+        setFont(font);
+    }
+
+    void zeige(const QString& text)
+    {
+        pultino::setCaption(this, text);
+        QFont font = schrift_;
+        for (int px = schrift_.pixelSize(); px > kKleinsteSchrift && !passt(font); --px)
+            font.setPixelSize(px - 1);
+        if (font != this->font())
+            setFont(font);
+    }
+
+private:
+    // Below this a text would be no easier to read than cut off.
+    static constexpr int kKleinsteSchrift = 10;
+
+    bool passt(const QFont& font) const
+    {
+        const QRect box = contentsRect();
+        const QRect text = QFontMetrics(font, this)
+                               .boundingRect(QRect(QPoint(0, 0), QSize(box.width(), QWIDGETSIZE_MAX)),
+                                             int(alignment()) | Qt::TextWordWrap, this->text());
+        return text.width() <= box.width() && text.height() <= box.height();
+    }
+
+    QFont schrift_;
+};
+
+Vorlage* makeVorlage(QWidget* parent, double left, double top, double width, double height, const QFont& font)
+{
+    auto* vorlage = new Vorlage(font, parent);
+    vorlage->setObjectName(QStringLiteral("Anzeige"));
+    vorlage->setGeometry(pultino::pxRect(left, top, width, height));
+    pultino::applyLabelLook(vorlage, pultino::LabelLook{.font = font});
+    return vorlage;
+}
+
 Form1::Form1(Gestalt gestalt, std::unique_ptr<Uebungsablauf> ablauf, QWidget* parent)
     : QWidget(parent)
     , gestalt_(gestalt)
@@ -204,8 +267,7 @@ void Form1::baueTexlauf()
     resize(pultino::pxSize(7890, 4080));
     const QFont arial12 = pultino::layoutFont(QStringLiteral("Arial"), 12);
 
-    anzeige_ = pultino::makeLabel(this, QStringLiteral("Anzeige"), QString(), 120, 120, 7600, 1455,
-                                  pultino::LabelLook{.font = arial12});
+    anzeige_ = makeVorlage(this, 120, 120, 7600, 1455, arial12);
 
     feld_ = new Textfeld(this);
     feld_->setObjectName(QStringLiteral("Eingabe"));
@@ -217,8 +279,6 @@ void Form1::baueTexlauf()
     feld_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Tab moves on to the next control; Enter stays a line break, which the check then finds wrong.
     feld_->setTabChangesFocus(true);
-    // A thin inner margin, as the platform's text boxes have.
-    feld_->document()->setDocumentMargin(1);
     feld_->setEnabled(false);
     feld_->setAccessibleName(kEingabeName);
     eingabe_ = feld_;
@@ -250,8 +310,7 @@ void Form1::baueZeichoraNormelo()
     label1_ = pultino::makeLabel(this, QStringLiteral("Label1"), QString(), 360, 240, 5175, 1815,
                                  transparent(pultino::layoutFont(QStringLiteral("Arial"), 12, true)));
     if (normelo) {
-        anzeige_ = pultino::makeLabel(this, QStringLiteral("Anzeige"), QString(), 240, 1440, 5295, 1575,
-                                      pultino::LabelLook{.font = arial18});
+        anzeige_ = makeVorlage(this, 240, 1440, 5295, 1575, arial18);
         // The task box reaches up under the instruction; the instruction stays readable above it.
         label1_->raise();
         command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("?"), 5640, 240, 855, 735,
@@ -263,8 +322,7 @@ void Form1::baueZeichoraNormelo()
         label2_ = pultino::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Geben Sie folgenden Text ein:"),
                                      480, 2160, 2415, 375, transparent(pultino::defaultFont()));
         label2_->hide();
-        anzeige_ = pultino::makeLabel(this, QStringLiteral("Anzeige"), QString(), 600, 2400, 4935, 615,
-                                      pultino::LabelLook{.font = arial18});
+        anzeige_ = makeVorlage(this, 600, 2400, 4935, 615, arial18);
     }
 
     trauer_ = makeFace(this, kTrauer, 0, 3120);
@@ -364,7 +422,11 @@ void Form1::zeigen()
     const Ansicht& a = ablauf_->ansicht();
     zeigt_ = true;
     setWindowTitle(a.Form1_Caption);
-    pultino::setCaption(anzeige_, a.Anzeige_Caption);
+    anzeige_->zeige(a.Anzeige_Caption);
+    // The copy is typed in the size the text is shown in, so that it wraps as the text does and the
+    // whole of it fits the box.
+    if (feld_ && feld_->font() != anzeige_->font())
+        feld_->setFont(anzeige_->font());
     eingabe_->setAccessibleDescription(anzeige_->text());
     if (gestalt_ != Gestalt::Texlauf)
         pultino::setCaption(label1_, a.Label1_Caption);

@@ -15,6 +15,8 @@ class CommandButton;
 
 namespace guided_input {
 
+class Vorlage;
+
 // The three window layouts of the typing exercises.
 enum class Gestalt { Texlauf, Zeichora, Normelo };
 
@@ -45,7 +47,7 @@ private:
     Gestalt gestalt_;
     std::unique_ptr<Uebungsablauf> ablauf_;
 
-    QLabel* anzeige_ = nullptr;
+    Vorlage* anzeige_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* anzahl_ = nullptr;

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -162,6 +163,38 @@ QString passtRahmen(const pultino::Frame* rahmen)
     if (braucht.width() <= rahmen->width() - 2 && braucht.height() <= rahmen->height())
         return {};
     return beschreibe(rahmen, text, braucht, rahmen->size());
+}
+
+// A target typed whole into its input box: nothing of it scrolled out of sight. A single-line box
+// scrolls sideways when the text is wider than its room, a multi-line box scrolls up a line as soon as
+// its lines do not fit.
+QString passtEingabe(QWidget* eingabe, const QString& ziel)
+{
+    if (auto* zeile = qobject_cast<QLineEdit*>(eingabe)) {
+        zeile->clear();
+        zeile->grab();
+        const int anfang = zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        zeile->setText(ziel);
+        zeile->end(false);
+        // The box works out its scrolling when it paints.
+        zeile->grab();
+        const qreal breite = QFontMetricsF(zeile->font()).horizontalAdvance(ziel);
+        if (zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - anfang >= breite - 1)
+            return {};
+        return QStringLiteral("%1 „%2“ needs %3 px, the box scrolls")
+            .arg(eingabe->objectName(), ziel)
+            .arg(std::ceil(breite));
+    }
+    auto* feld = static_cast<QPlainTextEdit*>(eingabe);
+    feld->setPlainText(ziel);
+    feld->moveCursor(QTextCursor::End);
+    feld->ensureCursorVisible();
+    if (feld->verticalScrollBar()->maximum() == 0 && feld->verticalScrollBar()->value() == 0)
+        return {};
+    return QStringLiteral("%1 „%2“ at %3 px scrolls by %4 lines")
+        .arg(eingabe->objectName(), ziel.left(20))
+        .arg(feld->font().pixelSize())
+        .arg(feld->verticalScrollBar()->maximum());
 }
 
 QStringList abgeschnitteneBeschriftungen(QWidget& fenster)
@@ -334,29 +367,45 @@ private Q_SLOTS:
         QVERIFY2(fehler.isEmpty(), qPrintable(programm + QStringLiteral(": ") + fehler.join(QStringLiteral("; "))));
     }
 
-    void hinweise_data()
+    void aufgaben_data()
     {
         QTest::addColumn<QString>("programm");
-        QTest::newRow("Zeichora") << QStringLiteral("Zeichora");
-        QTest::newRow("Normelo") << QStringLiteral("Normelo");
+        QTest::addColumn<bool>("mitHinweisen");
+        QTest::newRow("Zeichora") << QStringLiteral("Zeichora") << true;
+        QTest::newRow("Normelo") << QStringLiteral("Normelo") << true;
+        QTest::newRow("Texlauf") << QStringLiteral("Texlauf") << false;
     }
 
-    // The typing exercises show a hint for every item in the instruction's box.
-    void hinweise()
+    // Item by item, what a learner must read and type: the shown text in its box, the hint in the
+    // instruction's box, and the target typed whole into the input box without anything scrolled away.
+    void aufgaben()
     {
         QFETCH(QString, programm);
+        QFETCH(bool, mitHinweisen);
         std::unique_ptr<QWidget> fenster = gezeigt(programm);
         QVERIFY(fenster);
         auto& form = static_cast<guided_input::Form1&>(*fenster);
         auto* weiter = form.findChild<QPushButton*>(QStringLiteral("Command1"));
         auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"));
-        QVERIFY(weiter && label1);
+        auto* anzeige = form.findChild<QLabel*>(QStringLiteral("Anzeige"));
+        QVERIFY(weiter && label1 && anzeige);
         QStringList fehler;
+        // Texlauf's instruction stands in the same box before the first text.
+        fehler << passtLabel(anzeige);
         const auto& aufgaben = form.ablauf().aufgaben();
         for (qsizetype i = 0; i < aufgaben.size(); ++i) {
             weiter->click();
-            QCOMPARE(label1->text(), aufgaben.at(i).hinweis);
-            fehler << passtLabel(label1);
+            QCOMPARE(pultino::caption(anzeige), aufgaben.at(i).anzeige);
+            fehler << passtLabel(anzeige);
+            if (mitHinweisen) {
+                QCOMPARE(label1->text(), aufgaben.at(i).hinweis);
+                fehler << passtLabel(label1);
+            }
+            fehler << passtEingabe(form.eingabe(), aufgaben.at(i).ziel);
+            if (auto* zeile = qobject_cast<QLineEdit*>(form.eingabe()))
+                zeile->clear();
+            else
+                static_cast<QPlainTextEdit*>(form.eingabe())->clear();
         }
         // Still under way: the last item is on the screen, nothing has ended the exercise.
         QCOMPARE(meldungen_, QStringList());
