@@ -379,7 +379,12 @@ void Form1::verbinden()
 
 QString Form1::eingabeText() const
 {
-    return zeile_ ? zeile_->text() : feld_->toPlainText();
+    if (zeile_)
+        return zeile_->text();
+    // Exactly what was typed: toPlainText() would pass a no-break space off as a space.
+    QString text = feld_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }
 
 void Form1::setzeEingabeText(const QString& text)

@@ -13,11 +13,11 @@
 #include <services.h>
 #include <twips.h>
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QClipboard>
 #include <QTest>
 
 using guided_input::Form1;
@@ -97,15 +97,9 @@ class Form1Test : public QObject {
 private Q_SLOTS:
     void initTestCase() { pultino::setUpLook(*qApp); }
 
-    void init()
-    {
-        pultino::testing::recordCalls(calls_);
-    }
+    void init() { pultino::testing::recordCalls(calls_); }
 
-    void cleanup()
-    {
-        pultino::testing::stopRecording();
-    }
+    void cleanup() { pultino::testing::stopRecording(); }
 
     void layout_data()
     {
@@ -365,6 +359,38 @@ private Q_SLOTS:
         QVERIFY(captionOf(*w, QStringLiteral("Zeit")).startsWith(QStringLiteral("ca. ")));
         QVERIFY(captionOf(*w, QStringLiteral("Zeit")).endsWith(QStringLiteral(" Anschläge pro min")));
         QCOMPARE(QApplication::focusWidget(), button(*w, QStringLiteral("Command1")));
+        w->close();
+    }
+
+    // A character that looks like the right one, or like none, is still another character.
+    void texlaufLookalikesAreWrong_data()
+    {
+        QTest::addColumn<QString>("zeichen");
+        QTest::addColumn<bool>("eingefuegt"); // pasted rather than typed (Tab moves the focus on)
+        QTest::newRow("no-break space (AltGr+Space)") << QStringLiteral("\u00A0") << false;
+        QTest::newRow("tab") << QStringLiteral("\t") << true;
+        QTest::newRow("zero-width space") << QStringLiteral("\u200B") << false;
+    }
+    void texlaufLookalikesAreWrong()
+    {
+        QFETCH(QString, zeichen);
+        QFETCH(bool, eingefuegt);
+        auto w = texlauf::makeForm1();
+        shown(*w);
+        QTest::mouseClick(button(*w, QStringLiteral("Command1")), Qt::LeftButton);
+        tippe(w->eingabe(), QStringLiteral("Das"));
+        QVERIFY(child(*w, QStringLiteral("Lachen"))->isVisible());
+        if (eingefuegt) {
+            QApplication::clipboard()->setText(zeichen);
+            QTest::keyClick(w->eingabe(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::sendKeyEvent(QTest::Press, w->eingabe(), Qt::Key_unknown, zeichen, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w->eingabe(), Qt::Key_unknown, zeichen, Qt::NoModifier);
+        }
+        QCOMPARE(w->eingabeText(), QStringLiteral("Das") + zeichen);
+        QVERIFY(child(*w, QStringLiteral("Trauer"))->isVisible());
+        QCOMPARE(textColour(w->eingabe()), QColor(Qt::red));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
         w->close();
     }
 
