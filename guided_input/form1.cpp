@@ -255,7 +255,8 @@ Form1::Form1(Gestalt gestalt, std::unique_ptr<Uebungsablauf> ablauf, QWidget* pa
     });
     ablauf_->Form_Load();
     zeigen();
-    // The first button in the tab order has the focus when the window opens.
+    // The first button in the tab order has the focus when the window opens, with its frame shown.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     command1_->setFocus();
     pultino::centreOnScreen(this);
 }
@@ -453,8 +454,12 @@ void Form1::zeigen()
 
     if (a.Fokuswechsel != angewandterFokuswechsel_) {
         angewandterFokuswechsel_ = a.Fokuswechsel;
-        if (QWidget* ziel = fokusWidget(a.Fokus))
+        if (QWidget* ziel = fokusWidget(a.Fokus)) {
+            // The style draws the focus frame only after a focus change from the keyboard; a beginner
+            // must see where Return goes also when the exercise has moved the focus.
+            setAttribute(Qt::WA_KeyboardFocusChange);
             ziel->setFocus(Qt::OtherFocusReason);
+        }
     }
     zeigt_ = false;
 }

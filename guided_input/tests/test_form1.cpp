@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using guided_input::Form1;
@@ -321,6 +322,27 @@ private Q_SLOTS:
         tippe(QApplication::focusWidget(), QStringLiteral("Computer"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(captionOf(*w, QStringLiteral("Anzeige")), QStringLiteral("UNESCO"));
+        w->close();
+    }
+
+    // "Weiter" takes the focus after a mouse click on "Start" and typing: its focus frame is drawn, so a
+    // beginner sees where Return goes without having pressed Tab.
+    void weiterShowsItsFocusFrame()
+    {
+        auto w = zeichora::makeForm1();
+        shown(*w);
+        QPushButton* command1 = button(*w, QStringLiteral("Command1"));
+        QTest::mouseClick(command1, Qt::LeftButton);
+        tippe(w->eingabe(), QStringLiteral("wissbegierig"));
+        QCOMPARE(QApplication::focusWidget(), command1);
+        QStyleOptionButton option;
+        option.initFrom(command1);
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+        // And the style really draws it: without the keyboard's focus change the button looks different.
+        const QImage mitRahmen = command1->grab().toImage();
+        w->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QVERIFY(mitRahmen != command1->grab().toImage());
         w->close();
     }
 
