@@ -1,6 +1,6 @@
 #include "normelo_window.h"
 
-#include "normelo_ablauf.h"
+#include "normelo_rules.h"
 
 namespace normelo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <form1.h>
+#include <guided_input_window.h>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "texlauf_window.h"
 
-#include "texlauf_ablauf.h"
+#include "texlauf_rules.h"
 
 namespace texlauf {
 

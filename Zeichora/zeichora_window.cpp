@@ -1,6 +1,6 @@
 #include "zeichora_window.h"
 
-#include "zeichora_ablauf.h"
+#include "zeichora_rules.h"
 
 namespace zeichora {
 

@@ -1,5 +1,5 @@
 // The DIN exercise: its table and the solution reveal with the flag that holds "Weiter" back.
-#include "normelo_ablauf.h"
+#include "normelo_rules.h"
 
 #include <text.h>
 

@@ -1,5 +1,5 @@
 // Copy typing: keystroke count, speed rating, error count and the window caption.
-#include "texlauf_ablauf.h"
+#include "texlauf_rules.h"
 
 #include <clock.h>
 

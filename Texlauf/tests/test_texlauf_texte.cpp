@@ -1,6 +1,6 @@
 // The 21 texts to copy: each row says how long the text is, which characters need two keystrokes
 // and which lie above the ASCII range, and the keystroke count that follows.
-#include "texlauf_ablauf.h"
+#include "texlauf_rules.h"
 #include "texlauf_texte.h"
 
 #include <text.h>

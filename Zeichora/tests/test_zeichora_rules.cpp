@@ -1,5 +1,5 @@
 // The item table of the keyboard exercise: the forms the items must have, and what the course adds.
-#include "zeichora_ablauf.h"
+#include "zeichora_rules.h"
 
 #include <text.h>
 

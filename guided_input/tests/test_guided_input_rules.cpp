@@ -1,7 +1,7 @@
 // The shared course of the three typing exercises, checked without a window over all three tables.
-#include "normelo_ablauf.h"
-#include "texlauf_ablauf.h"
-#include "zeichora_ablauf.h"
+#include "normelo_rules.h"
+#include "texlauf_rules.h"
+#include "zeichora_rules.h"
 
 #include <QTest>
 #include <memory>
@@ -311,4 +311,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(UebungsablaufTest)
-#include "test_uebungsablauf.moc"
+#include "test_guided_input_rules.moc"

@@ -1,4 +1,4 @@
-#include "uebungsablauf.h"
+#include "guided_input_rules.h"
 
 #include <text.h>
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "guided_input_window.h"
 
 #include <application.h>
 #include <colors.h>

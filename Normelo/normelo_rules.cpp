@@ -1,4 +1,4 @@
-#include "normelo_ablauf.h"
+#include "normelo_rules.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "texlauf_ablauf.h"
+#include "texlauf_rules.h"
 
 #include "texlauf_texte.h"
 

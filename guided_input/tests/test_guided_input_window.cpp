@@ -2,7 +2,7 @@
 #include "normelo_window.h"
 #include "texlauf_texte.h"
 #include "texlauf_window.h"
-#include "zeichora_ablauf.h"
+#include "zeichora_rules.h"
 #include "zeichora_window.h"
 
 #include <application.h>
@@ -530,4 +530,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(Form1Test)
-#include "test_form1.moc"
+#include "test_guided_input_window.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <uebungsablauf.h>
+#include <guided_input_rules.h>
 
 namespace normelo {
 

@@ -1,4 +1,4 @@
-#include "zeichora_ablauf.h"
+#include "zeichora_rules.h"
 
 #include <QStringList>
 
