@@ -4,23 +4,27 @@
 
 namespace normelo {
 
-// The written forms of DIN 5008: 24 phrases in words, each to be typed in its correct written form,
-// with a hint and a button that reveals the solution.
-class NormeloAblauf : public guided_input::Uebungsablauf {
-public:
-    explicit NormeloAblauf(guided_input::Aufrufe aufrufe = {});
+// One task: the phrase in words that is shown, its written form under DIN 5008, and the rule.
+struct Zeile {
+    QString aufgabe;
+    QString loesung;
+    QString hinweis;
+};
 
-    // "?": writes the solution into the box for the user to look at; "Weiter" then waits until the
-    // user has repeated the input and typed it.
-    void Aufdecken() override;
+// The written forms of DIN 5008: 24 phrases in words, each to be typed in its correct written form,
+// with a hint and the reveal of the solution.
+class NormeloUebung {
+public:
+    explicit NormeloUebung(pultino::Aussenwelt welt = {});
+
+    guided_input::EingabeUebung& kurs() { return kurs_; }
+    const guided_input::EingabeUebung& kurs() const { return kurs_; }
 
     static QString anleitung();
-    static QStringList aufgabenstellung();
-    static QStringList loesung();
-    static QStringList hinweis();
+    static QList<Zeile> tabelle();
 
-protected:
-    QList<guided_input::Aufgabe> tabelle() const override;
+private:
+    guided_input::EingabeUebung kurs_;
 };
 
 } // namespace normelo

@@ -11,37 +11,43 @@
 namespace texlauf {
 
 namespace {
+
 const QString kTitel = QStringLiteral("Schreibtraining");
-}
 
-TexlaufAblauf::TexlaufAblauf(guided_input::Aufrufe aufrufe, Uhr uhr)
-    : Uebungsablauf(std::move(aufrufe))
-    , uhr_(uhr ? std::move(uhr) : Uhr(&pultino::monotonicSeconds))
+guided_input::Kurs texlaufKurs()
 {
-    a_.Form1_Caption = kTitel;
-    a_.Eingabe_ForeColor = 0x00000000;
-}
-
-QList<guided_input::Aufgabe> TexlaufAblauf::tabelle() const
-{
-    QList<guided_input::Aufgabe> t;
+    guided_input::Kurs kurs;
+    kurs.vorlageVorDemStart = anleitung();
+    // The box's design colour is black until the first check gives it the window text colour.
+    kurs.eingabeFarbeVorDemStart = 0x00000000;
     for (const QString& text : vorgabeTexte())
-        t.append({text, text, QString()});
-    return t;
+        kurs.aufgaben.append({.vorlage = text, .ziel = text, .hinweis = {}});
+    return kurs;
 }
 
-QString TexlaufAblauf::startAnzeige() const
+bool zwischen(int code, char von, char bis)
 {
-    return anleitung();
+    return code >= von && code <= bis;
 }
 
-bool TexlaufAblauf::istZweitaste(int x)
+} // namespace
+
+TexlaufUebung::TexlaufUebung(pultino::Aussenwelt welt)
+    : kurs_(texlaufKurs(), welt, this)
+    , uhr_(welt.uhr ? std::move(welt.uhr) : &pultino::monotonicSeconds)
+    , fenstertitel_(kTitel)
 {
-    return x == 33 || x == 34 || (35 < x && x < 43) || x == 47 || x == 58 || x == 59 || (60 < x && x < 94) || x == 95 ||
-           (122 < x && x < 127);
 }
 
-int TexlaufAblauf::anschlaegeVon(const QString& text)
+bool TexlaufUebung::istZweitaste(int x)
+{
+    // The shifted signs of the digit row and beside it, the capital letters, and what AltGr brings on
+    // the keys beside the letters. "#", "+", "<", "^", "`" and everything above 127 take one key.
+    return x == '!' || x == '"' || zwischen(x, '$', '*') || x == '/' || x == ':' || x == ';' || zwischen(x, '=', ']') ||
+           x == '_' || zwischen(x, '{', '~');
+}
+
+int TexlaufUebung::anschlaegeVon(const QString& text)
 {
     int anschlaege = 0;
     for (const QChar c : text)
@@ -49,7 +55,7 @@ int TexlaufAblauf::anschlaegeVon(const QString& text)
     return anschlaege;
 }
 
-int TexlaufAblauf::bewertung(int anschlaege, double anfang, double ende)
+int TexlaufUebung::bewertung(int anschlaege, double anfang, double ende)
 {
     // Completing within the first second (a pasted text) would divide by zero, and a clock that went
     // back would give a negative rating: the attempt counts at least one whole second.
@@ -58,60 +64,48 @@ int TexlaufAblauf::bewertung(int anschlaege, double anfang, double ende)
     return pultino::toInt16(60 * q);
 }
 
-QString TexlaufAblauf::zeitText(int proMinute)
+QString TexlaufUebung::zeitText(int proMinute)
 {
     return QStringLiteral("ca. ") + QString::number(proMinute) + QStringLiteral(" Anschläge pro min");
 }
 
-QString TexlaufAblauf::titelMitAnschlaegen() const
+QString TexlaufUebung::titelMitAnschlaegen() const
 {
     return kTitel + u' ' + QString::number(anschlaege_) + QStringLiteral(" Anschläge");
 }
 
-void TexlaufAblauf::Anschlagzahl()
-{
-    anschlaege_ = anschlaegeVon(aktuelleAufgabe().anzeige);
-    a_.Form1_Caption = titelMitAnschlaegen();
-}
-
-void TexlaufAblauf::nachLeerenBeiNaechste()
+void TexlaufUebung::aufgabeBegonnen(const guided_input::Aufgabe& aufgabe)
 {
     fehler_ = 0;
-}
-
-void TexlaufAblauf::amEndeVonNaechste()
-{
     anfang_ = uhr_();
-    Anschlagzahl();
+    anschlaege_ = anschlaegeVon(aufgabe.vorlage);
+    fenstertitel_ = titelMitAnschlaegen();
 }
 
-void TexlaufAblauf::beiFalscherEingabe()
+void TexlaufUebung::geprueft(guided_input::Befund befund)
 {
-    // One error per slip: further wrong keystrokes count only after the input was put right again.
-    if (fehlerstatus_ != 0)
+    if (befund == guided_input::Befund::Falsch) {
+        // One error per slip: further wrong keystrokes count only after the input was put right again.
+        if (fehlerGezaehlt_)
+            return;
+        fehler_ = pultino::toInt16(fehler_ + 1);
+        fehlerGezaehlt_ = true;
+        fenstertitel_ = titelMitAnschlaegen() + u' ' + QString::number(fehler_) + QStringLiteral(" Fehler");
         return;
-    fehler_ = pultino::toInt16(fehler_ + 1);
-    fehlerstatus_ = 1;
-    a_.Form1_Caption = titelMitAnschlaegen() + u' ' + QString::number(fehler_) + QStringLiteral(" Fehler");
+    }
+    fehlerGezaehlt_ = false;
+    if (befund == guided_input::Befund::Vollstaendig) {
+        ende_ = uhr_();
+        bewertungsText_ = zeitText(bewertung(anschlaege_, anfang_, ende_));
+    }
 }
 
-void TexlaufAblauf::beiRichtigemAnfang()
-{
-    fehlerstatus_ = 0;
-}
-
-void TexlaufAblauf::vorWeiter()
-{
-    ende_ = uhr_();
-    a_.Zeit_Caption = zeitText(bewertung(anschlaege_, anfang_, ende_));
-}
-
-void TexlaufAblauf::nachFokusBeiWiederholen()
+void TexlaufUebung::wiederholt()
 {
     fehler_ = 0;
-    fehlerstatus_ = 0;
+    fehlerGezaehlt_ = false;
     anfang_ = uhr_();
-    a_.Form1_Caption = titelMitAnschlaegen();
+    fenstertitel_ = titelMitAnschlaegen();
 }
 
 } // namespace texlauf

@@ -2,58 +2,50 @@
 
 #include <guided_input_rules.h>
 
-#include <functional>
-
 namespace texlauf {
 
 // Copy typing: 21 texts to be typed exactly. Each attempt counts its errors, and its time turns the
-// keystrokes the text needs into an estimate of keystrokes per minute.
-class TexlaufAblauf : public guided_input::Uebungsablauf {
+// keystrokes the text needs into an estimate of keystrokes per minute. Adds the window title with the
+// keystroke and error counts, and the rating.
+class TexlaufUebung : private guided_input::Zusatz {
 public:
-    // Seconds on a clock that never turns back; attempts are timed by their true duration, also
-    // across midnight.
-    using Uhr = std::function<double()>;
+    // Attempts are timed on the outside world's clock, which never turns back.
+    explicit TexlaufUebung(pultino::Aussenwelt welt = {});
 
-    explicit TexlaufAblauf(guided_input::Aufrufe aufrufe = {}, Uhr uhr = {});
+    guided_input::EingabeUebung& kurs() { return kurs_; }
+    const guided_input::EingabeUebung& kurs() const { return kurs_; }
 
-    void setUhr(Uhr uhr) { uhr_ = std::move(uhr); }
-    const Uhr& uhr() const { return uhr_; }
+    const QString& fenstertitel() const { return fenstertitel_; }
+    // The rating of the last completed attempt, empty until the first one.
+    const QString& bewertungsText() const { return bewertungsText_; }
+    int anschlaege() const { return anschlaege_; }
+    int fehler() const { return fehler_; }
+    // An error has been counted and the input has not been put right since.
+    bool fehlerGezaehlt() const { return fehlerGezaehlt_; }
+    double anfang() const { return anfang_; }
+    double ende() const { return ende_; }
 
-    int Anschlaege() const { return anschlaege_; }
-    int Fehler() const { return fehler_; }
-    int Fehlerstatus() const { return fehlerstatus_; }
-    double Anfang() const { return anfang_; }
-    double Ende() const { return ende_; }
-
-    // Counts the keystrokes of the current text and shows them in the window caption.
-    void Anschlagzahl();
-
-    // True for the characters that need Shift or AltGr on the German keyboard and count twice.
+    // The characters that need Shift or AltGr on the German keyboard and count two keystrokes, by
+    // their Windows-1252 code.
     static bool istZweitaste(int ansiCode);
     static int anschlaegeVon(const QString& text);
     // Keystrokes per minute, a multiple of 60; the attempt counts at least one whole second.
     static int bewertung(int anschlaege, double anfang, double ende);
     static QString zeitText(int proMinute);
 
-protected:
-    QList<guided_input::Aufgabe> tabelle() const override;
-    QString startAnzeige() const override;
-    bool mitHinweisen() const override { return false; }
-
-    void nachLeerenBeiNaechste() override;
-    void amEndeVonNaechste() override;
-    void beiFalscherEingabe() override;
-    void beiRichtigemAnfang() override;
-    void vorWeiter() override;
-    void nachFokusBeiWiederholen() override;
-
 private:
+    void aufgabeBegonnen(const guided_input::Aufgabe& aufgabe) override;
+    void geprueft(guided_input::Befund befund) override;
+    void wiederholt() override;
     QString titelMitAnschlaegen() const;
 
-    Uhr uhr_;
+    guided_input::EingabeUebung kurs_;
+    std::function<double()> uhr_;
+    QString fenstertitel_;
+    QString bewertungsText_;
     int anschlaege_ = 0;
     int fehler_ = 0;
-    int fehlerstatus_ = 0;
+    bool fehlerGezaehlt_ = false;
     double anfang_ = 0;
     double ende_ = 0;
 };

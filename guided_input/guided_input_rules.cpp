@@ -4,114 +4,115 @@
 
 namespace guided_input {
 
-Uebungsablauf::Uebungsablauf(Aufrufe aufrufe)
-    : aufrufe_(std::move(aufrufe))
+EingabeUebung::EingabeUebung(Kurs kurs, pultino::Aussenwelt welt, Zusatz* zusatz)
+    : kurs_(std::move(kurs))
+    , welt_(std::move(welt))
+    , zusatz_(zusatz)
 {
+    ansicht_.vorlage = kurs_.vorlageVorDemStart;
+    ansicht_.hinweis = kurs_.hinweisVorDemStart;
+    ansicht_.eingabeFarbe = kurs_.eingabeFarbeVorDemStart;
+    ansicht_.weiterSichtbar = true;
 }
 
-QString Uebungsablauf::abschlussMeldung()
+QString EingabeUebung::abschlussMeldung()
 {
     return QStringLiteral("Herzlichen Glückwunsch! Alle Beispiele wurden richtig eingegeben!");
 }
 
-QString Uebungsablauf::abschlussTitel()
+QString EingabeUebung::abschlussTitel()
 {
     return QStringLiteral("Auf Wiedersehen!");
 }
 
-void Uebungsablauf::Form_Load()
-{
-    aufgabeNr_ = -1;
-    aufgaben_ = tabelle();
-    a_.Anzeige_Caption = startAnzeige();
-    a_.Command1_Visible = true;
-}
-
-void Uebungsablauf::Naechste()
+void EingabeUebung::weiter()
 {
     aufgabeNr_ = pultino::toInt16(aufgabeNr_ + 1);
-    if (aufgabeNr_ >= aufgaben_.size()) {
-        if (aufrufe_.meldung)
-            aufrufe_.meldung(abschlussMeldung(), abschlussTitel());
-        if (aufrufe_.beenden)
-            aufrufe_.beenden();
+    if (aufgabeNr_ >= kurs_.aufgaben.size()) {
+        if (welt_.meldung)
+            welt_.meldung(abschlussMeldung(), abschlussTitel());
+        if (welt_.beenden)
+            welt_.beenden();
         return;
     }
-    const Aufgabe& aufgabe = aktuelleAufgabe();
-    a_.Anzeige_Caption = aufgabe.anzeige;
-    if (mitHinweisen())
-        a_.Label1_Caption = aufgabe.hinweis;
+    ansicht_.vorlage = aufgabe().vorlage;
+    ansicht_.hinweis = aufgabe().hinweis;
 
     // The emptied box is always checked, also at the first start where it was empty already: so the
     // laughing face greets every new item, the first one included.
-    if (a_.Eingabe_Text.isEmpty())
-        Kontrolle(QString());
+    if (ansicht_.eingabe.isEmpty())
+        pruefen(QString());
     else
-        eingabeSetzen(QString());
-    nachLeerenBeiNaechste();
+        eingabeGeaendert(QString());
 
-    a_.Anzahl_Caption = QStringLiteral("...noch ") + QString::number(aufgaben_.size() - 1 - aufgabeNr_);
-    a_.Command1_Visible = false;
-    a_.Command1_Caption = QStringLiteral("Weiter");
-    a_.Eingabe_Enabled = true;
+    ansicht_.restAnzahl = QStringLiteral("...noch ") + QString::number(kurs_.aufgaben.size() - 1 - aufgabeNr_);
+    ansicht_.weiterSichtbar = false;
+    ansicht_.knopfText = QStringLiteral("Weiter");
+    ansicht_.eingabeBereit = true;
     fokusAuf(FokusZiel::Eingabe);
-    amEndeVonNaechste();
+    if (zusatz_)
+        zusatz_->aufgabeBegonnen(aufgabe());
 }
 
-void Uebungsablauf::Wiederholen()
+void EingabeUebung::wiederholen()
 {
     // Before the first start there is nothing to repeat, and the box cannot take the focus yet.
-    if (aufgabeNr_ < 0)
+    if (!aufgabeLaeuft())
         return;
-    loesungGezeigt_ = 0;
-    eingabeSetzen(QString());
+    loesungGezeigt_ = false;
+    eingabeGeaendert(QString());
     fokusAuf(FokusZiel::Eingabe);
-    nachFokusBeiWiederholen();
-    a_.Command1_Visible = false;
+    ansicht_.weiterSichtbar = false;
+    if (zusatz_)
+        zusatz_->wiederholt();
 }
 
-void Uebungsablauf::Eingabe_Change(const QString& text)
+void EingabeUebung::loesungZeigen()
 {
-    if (text == a_.Eingabe_Text)
+    if (!aufgabeLaeuft())
         return;
-    a_.Eingabe_Text = text;
-    Kontrolle(text);
+    // The flag comes first, so that the check caused by the new text already holds "Weiter" back.
+    loesungGezeigt_ = true;
+    eingabeGeaendert(aufgabe().ziel);
+    fokusAuf(FokusZiel::Wiederholen);
 }
 
-void Uebungsablauf::eingabeSetzen(const QString& text)
+void EingabeUebung::eingabeGeaendert(const QString& text)
 {
-    Eingabe_Change(text);
+    if (text == ansicht_.eingabe)
+        return;
+    ansicht_.eingabe = text;
+    pruefen(text);
 }
 
-void Uebungsablauf::Kontrolle(const QString& s)
+void EingabeUebung::pruefen(const QString& text)
 {
     // The box stays disabled until the first item, so there is nothing to compare with before.
-    if (aufgabeNr_ < 0 || aufgabeNr_ >= aufgaben_.size())
+    if (!aufgabeLaeuft())
         return;
-    const QString& ziel = aktuelleAufgabe().ziel;
-    const QString p = ziel.left(s.size());
-    if (s != p) {
-        a_.Eingabe_ForeColor = kRot;
-        a_.Lachen_Visible = false;
-        a_.Trauer_Visible = true;
-        beiFalscherEingabe();
-    } else {
-        a_.Eingabe_ForeColor = kFensterText;
-        a_.Lachen_Visible = true;
-        a_.Trauer_Visible = false;
-        beiRichtigemAnfang();
+    const QString& ziel = aufgabe().ziel;
+    const bool anfang = text == ziel.left(text.size());
+    ansicht_.eingabeFarbe = anfang ? kFensterText : kRot;
+    ansicht_.gesicht = anfang ? Gesicht::Lachend : Gesicht::Traurig;
+    const bool vollstaendig = text == ziel && !loesungGezeigt_;
+    if (vollstaendig) {
+        ansicht_.weiterSichtbar = true;
+        fokusAuf(FokusZiel::Weiter);
     }
-    if (s == ziel && loesungGezeigt_ == 0) {
-        vorWeiter();
-        a_.Command1_Visible = true;
-        fokusAuf(FokusZiel::Command1);
-    }
+    if (zusatz_)
+        zusatz_->geprueft(vollstaendig ? Befund::Vollstaendig : anfang ? Befund::Anfang : Befund::Falsch);
 }
 
-void Uebungsablauf::fokusAuf(FokusZiel ziel)
+bool EingabeUebung::aufgabeLaeuft() const
 {
-    a_.Fokus = ziel;
-    ++a_.Fokuswechsel;
+    // After the last item the program has ended; only a test's recorder comes back from that.
+    return aufgabeNr_ >= 0 && aufgabeNr_ < kurs_.aufgaben.size();
+}
+
+void EingabeUebung::fokusAuf(FokusZiel ziel)
+{
+    ansicht_.fokus = ziel;
+    ++ansicht_.fokuswechsel;
 }
 
 } // namespace guided_input

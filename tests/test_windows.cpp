@@ -55,11 +55,11 @@ std::unique_ptr<QWidget> baue(const QString& programm)
                                                ziehen::Zufallsquelle{[zahlen] { return zahlen->next(); }, [] {}});
     }
     if (programm == u"Zeichora")
-        return zeichora::makeForm1();
+        return std::make_unique<zeichora::ZeichoraFenster>();
     if (programm == u"Normelo")
-        return normelo::makeForm1();
+        return std::make_unique<normelo::NormeloFenster>();
     if (programm == u"Texlauf")
-        return texlauf::makeForm1();
+        return std::make_unique<texlauf::TexlaufFenster>();
     if (programm == u"Pultino")
         return std::make_unique<auswahl::AuswahlFenster>([](const QString&, QString*) { return true; });
     if (programm == u"Information") {
@@ -222,7 +222,7 @@ QStringList bilder(const QString& programm)
     if (programm == u"Doppelklick")
         return {QStringLiteral("Image1")};
     if (programm == u"Zeichora" || programm == u"Normelo" || programm == u"Texlauf")
-        return {QStringLiteral("Lachen"), QStringLiteral("Trauer")};
+        return {QStringLiteral("lachen"), QStringLiteral("trauer")};
     if (programm == u"Pultino") {
         QStringList namen;
         for (const auswahl::Kachel& k : auswahl::kKacheln)
@@ -384,22 +384,23 @@ private Q_SLOTS:
         QFETCH(bool, mitHinweisen);
         std::unique_ptr<QWidget> fenster = gezeigt(programm);
         QVERIFY(fenster);
-        auto& form = static_cast<guided_input::Form1&>(*fenster);
-        auto* weiter = form.findChild<QPushButton*>(QStringLiteral("Command1"));
-        auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"));
-        auto* anzeige = form.findChild<QLabel*>(QStringLiteral("Anzeige"));
-        QVERIFY(weiter && label1 && anzeige);
+        auto& form = static_cast<guided_input::EingabeFenster&>(*fenster);
+        auto* weiter = form.findChild<QPushButton*>(QStringLiteral("weiterKnopf"));
+        auto* hinweis = form.findChild<QLabel*>(QStringLiteral("hinweis"));
+        auto* vorlage = form.findChild<QLabel*>(QStringLiteral("vorlage"));
+        QVERIFY(weiter && vorlage);
+        QCOMPARE(hinweis != nullptr, mitHinweisen);
         QStringList fehler;
         // Texlauf's instruction stands in the same box before the first text.
-        fehler << passtLabel(anzeige);
-        const auto& aufgaben = form.ablauf().aufgaben();
+        fehler << passtLabel(vorlage);
+        const auto& aufgaben = form.kurs().aufgaben();
         for (qsizetype i = 0; i < aufgaben.size(); ++i) {
             weiter->click();
-            QCOMPARE(pultino::caption(anzeige), aufgaben.at(i).anzeige);
-            fehler << passtLabel(anzeige);
-            if (mitHinweisen) {
-                QCOMPARE(label1->text(), aufgaben.at(i).hinweis);
-                fehler << passtLabel(label1);
+            QCOMPARE(pultino::caption(vorlage), aufgaben.at(i).vorlage);
+            fehler << passtLabel(vorlage);
+            if (hinweis) {
+                QCOMPARE(hinweis->text(), aufgaben.at(i).hinweis);
+                fehler << passtLabel(hinweis);
             }
             fehler << passtEingabe(form.eingabe(), aufgaben.at(i).ziel);
             if (auto* zeile = qobject_cast<QLineEdit*>(form.eingabe()))
@@ -428,8 +429,8 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> fenster = gezeigt(programm);
         QVERIFY(fenster);
         const QList<std::pair<QString, QString>> gesichter{
-            {QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.svg")},
-            {QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.svg")}};
+            {QStringLiteral("lachen"), QStringLiteral(":/guided_input/lachen.svg")},
+            {QStringLiteral("trauer"), QStringLiteral(":/guided_input/trauer.svg")}};
         for (const auto& [name, zeichnung] : gesichter) {
             QWidget* gesicht = fenster->findChild<QWidget*>(name);
             QVERIFY2(gesicht, qPrintable(name));
@@ -509,7 +510,7 @@ private Q_SLOTS:
                 fehler << QStringLiteral("%1 and %2 are both „%3“").arg(anderer->objectName(), w->objectName(), name);
             vergeben.insert(name, w);
         }
-        for (const char* gesicht : {"Lachen", "Trauer"}) {
+        for (const char* gesicht : {"lachen", "trauer"}) {
             if (QWidget* w = fenster->findChild<QWidget*>(QString::fromLatin1(gesicht));
                 w && zugaenglicherText(w, QAccessible::Description).isEmpty())
                 fehler << QStringLiteral("%1 has no description").arg(w->objectName());

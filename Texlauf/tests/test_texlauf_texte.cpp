@@ -99,7 +99,7 @@ private Q_SLOTS:
             const int code = pultino::ansiCode(c);
             if (c >= u'A' && c <= u'Z')
                 ++gross;
-            else if (texlauf::TexlaufAblauf::istZweitaste(code))
+            else if (texlauf::TexlaufUebung::istZweitaste(code))
                 ++zwei[c];
             else if (code > 127 && c != u'?') {
                 if (!hoch.contains(c))
@@ -116,7 +116,7 @@ private Q_SLOTS:
         // Everything else is small letters, digits, spaces, commas, periods and hyphens: no line break,
         // no character outside Windows-1252.
         QCOMPARE(sonstige, QString());
-        QCOMPARE(texlauf::TexlaufAblauf::anschlaegeVon(text), anschlaege);
+        QCOMPARE(texlauf::TexlaufUebung::anschlaegeVon(text), anschlaege);
     }
 };
 

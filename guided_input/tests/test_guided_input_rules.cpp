@@ -1,314 +1,292 @@
-// The shared course of the three typing exercises, checked without a window over all three tables.
-#include "normelo_rules.h"
-#include "texlauf_rules.h"
-#include "zeichora_rules.h"
+// The course of a guided input exercise, without a window, over a small course of its own.
+#include "guided_input_rules.h"
 
 #include <QTest>
-#include <memory>
 
 using guided_input::Ansicht;
+using guided_input::Befund;
+using guided_input::EingabeUebung;
 using guided_input::FokusZiel;
-using guided_input::Uebungsablauf;
+using guided_input::Gesicht;
 
 namespace {
 
-struct Lauf {
-    explicit Lauf(const QString& programm)
+// Three items; the second is shown differently from what is typed, as a task is shown beside its
+// solution. Signs and a space at the end of a target count like letters.
+guided_input::Kurs kleinerKurs()
+{
+    guided_input::Kurs kurs;
+    kurs.vorlageVorDemStart = QStringLiteral("Vorweg");
+    kurs.hinweisVorDemStart = QStringLiteral("Anleitung");
+    kurs.aufgaben = {
+        {.vorlage = QStringLiteral("Computer"), .ziel = QStringLiteral("Computer"), .hinweis = QStringLiteral("eins")},
+        {.vorlage = QStringLiteral("zwei Prozent"), .ziel = QStringLiteral("2 %"), .hinweis = QStringLiteral("zwei")},
+        {.vorlage = QStringLiteral("Er sagte: \"Ja\""),
+         .ziel = QStringLiteral("Er sagte: \"Ja\""),
+         .hinweis = QStringLiteral("drei")},
+    };
+    return kurs;
+}
+
+// The additions of a program, as a list of what the course told them.
+struct Protokoll : guided_input::Zusatz {
+    void aufgabeBegonnen(const guided_input::Aufgabe& aufgabe) override
     {
-        guided_input::Aufrufe aufrufe{
-            .meldung = [this](const QString& prompt,
-                              const QString& title) { calls << QStringLiteral("meldung[%1]:%2").arg(title, prompt); },
-            .beenden = [this] { calls << QStringLiteral("ende"); },
-        };
-        if (programm == u"Zeichora")
-            ablauf = std::make_unique<zeichora::ZeichoraAblauf>(aufrufe);
-        else if (programm == u"Normelo")
-            ablauf = std::make_unique<normelo::NormeloAblauf>(aufrufe);
-        else
-            ablauf = std::make_unique<texlauf::TexlaufAblauf>(aufrufe, [this] { return uhr; });
-        ablauf->Form_Load();
+        schritte << QStringLiteral("begonnen ") + aufgabe.ziel;
+    }
+    void geprueft(Befund befund) override
+    {
+        schritte << (befund == Befund::Falsch         ? QStringLiteral("falsch")
+                     : befund == Befund::Vollstaendig ? QStringLiteral("vollstaendig")
+                                                      : QStringLiteral("anfang"));
+    }
+    void wiederholt() override { schritte << QStringLiteral("wiederholt"); }
+    QStringList schritte;
+};
+
+struct Lauf {
+    Lauf()
+        : kurs(kleinerKurs(),
+               pultino::Aussenwelt{
+                   .meldung =
+                       [this](const QString& text, const QString& titel) {
+                           calls << QStringLiteral("meldung[%1]:%2").arg(titel, text);
+                       },
+                   .beenden = [this] { calls << QStringLiteral("ende"); },
+                   .zufall = {},
+                   .zufallNeuSaeen = {},
+                   .uhr = {},
+               },
+               &zusatz)
+    {
     }
 
-    const Ansicht& v() const { return ablauf->ansicht(); }
-    int n() const { return int(ablauf->aufgaben().size()); }
-    QString ziel() const { return ablauf->aufgaben().at(ablauf->AufgabeNr()).ziel; }
-
+    const Ansicht& v() const { return kurs.ansicht(); }
     void bisAufgabe(int i)
     {
-        while (ablauf->AufgabeNr() < i)
-            ablauf->Naechste();
+        while (kurs.aufgabeNr() < i)
+            kurs.weiter();
     }
     // As the user types: one change of the box per character.
     void tippe(const QString& text)
     {
         for (const QChar c : text)
-            ablauf->Eingabe_Change(v().Eingabe_Text + c);
+            kurs.eingabeGeaendert(v().eingabe + c);
     }
-    void loesche(int zeichen) { ablauf->Eingabe_Change(v().Eingabe_Text.chopped(zeichen)); }
 
-    std::unique_ptr<Uebungsablauf> ablauf;
+    Protokoll zusatz;
     QStringList calls;
-    double uhr = 1000;
+    EingabeUebung kurs;
 };
-
-enum class Befund { Anfang, Falsch, Ganz };
-
-void programme()
-{
-    QTest::addColumn<QString>("programm");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("titel");
-    QTest::newRow("Zeichora") << QStringLiteral("Zeichora") << 31 << QStringLiteral("Tastatur kennen lernen");
-    QTest::newRow("Normelo") << QStringLiteral("Normelo") << 24 << QStringLiteral("Übungen zur DIN 5008");
-    QTest::newRow("Texlauf") << QStringLiteral("Texlauf") << 21 << QStringLiteral("Schreibtraining");
-}
 
 } // namespace
 
-Q_DECLARE_METATYPE(Befund)
-
-class UebungsablaufTest : public QObject {
+class GuidedInputRulesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void readyThenFirstItem_data() { programme(); }
     void readyThenFirstItem()
     {
-        QFETCH(QString, programm);
-        QFETCH(int, n);
-        QFETCH(QString, titel);
-        Lauf l(programm);
-        QCOMPARE(l.n(), n);
-        QCOMPARE(l.ablauf->AufgabeNr(), -1);
-        QCOMPARE(l.v().Form1_Caption, titel);
-        QCOMPARE(l.v().Command1_Caption, QStringLiteral("Start"));
-        QVERIFY(l.v().Command1_Visible);
-        QVERIFY(!l.v().Eingabe_Enabled);
-        QVERIFY(!l.v().Lachen_Visible && !l.v().Trauer_Visible);
-        QVERIFY(l.v().Anzahl_Caption.isEmpty());
-        QVERIFY(!l.v().Label2_Visible);
-        // Texlauf opens with its instruction; the other two with an empty box under theirs.
-        QCOMPARE(l.v().Anzeige_Caption.isEmpty(), programm != u"Texlauf");
+        Lauf l;
+        QCOMPARE(l.kurs.aufgabeNr(), -1);
+        QCOMPARE(l.v().vorlage, QStringLiteral("Vorweg"));
+        QCOMPARE(l.v().hinweis, QStringLiteral("Anleitung"));
+        QCOMPARE(l.v().knopfText, QStringLiteral("Start"));
+        QVERIFY(l.v().weiterSichtbar);
+        QVERIFY(!l.v().eingabeBereit);
+        QCOMPARE(l.v().gesicht, Gesicht::Keins);
+        QVERIFY(l.v().restAnzahl.isEmpty());
 
-        l.ablauf->Naechste();
-        QCOMPARE(l.ablauf->AufgabeNr(), 0);
-        QCOMPARE(l.v().Anzeige_Caption, l.ablauf->aufgaben().at(0).anzeige);
-        QCOMPARE(l.v().Anzahl_Caption, QStringLiteral("...noch %1").arg(n - 1));
-        QCOMPARE(l.v().Command1_Caption, QStringLiteral("Weiter"));
-        QVERIFY(!l.v().Command1_Visible);
-        QVERIFY(l.v().Eingabe_Enabled);
-        QVERIFY(l.v().Eingabe_Text.isEmpty());
-        QCOMPARE(l.v().Fokus, FokusZiel::Eingabe);
+        l.kurs.weiter();
+        QCOMPARE(l.kurs.aufgabeNr(), 0);
+        QCOMPARE(l.v().vorlage, QStringLiteral("Computer"));
+        QCOMPARE(l.v().hinweis, QStringLiteral("eins"));
+        QCOMPARE(l.v().restAnzahl, QStringLiteral("...noch 2"));
+        QCOMPARE(l.v().knopfText, QStringLiteral("Weiter"));
+        QVERIFY(!l.v().weiterSichtbar);
+        QVERIFY(l.v().eingabeBereit);
+        QVERIFY(l.v().eingabe.isEmpty());
+        QCOMPARE(l.v().fokus, FokusZiel::Eingabe);
         // The emptied box is checked at the first start too: the laughing face shows at once.
-        QVERIFY(l.v().Lachen_Visible);
-        QVERIFY(!l.v().Trauer_Visible);
-        QCOMPARE(l.v().Eingabe_ForeColor, guided_input::kFensterText);
-        QCOMPARE(l.v().Label2_Visible, programm == u"Zeichora");
-        if (programm != u"Texlauf")
-            QCOMPARE(l.v().Label1_Caption, l.ablauf->aufgaben().at(0).hinweis);
+        QCOMPARE(l.v().gesicht, Gesicht::Lachend);
+        QCOMPARE(l.v().eingabeFarbe, guided_input::kFensterText);
+        // The additions hear of the check, then of the new item.
+        QCOMPARE(l.zusatz.schritte, (QStringList{QStringLiteral("anfang"), QStringLiteral("begonnen Computer")}));
     }
 
     void checksTheWholeText_data()
     {
-        QTest::addColumn<QString>("programm");
         QTest::addColumn<int>("item");
-        QTest::addColumn<QString>("eingabe"); // %Z stands for the target
+        QTest::addColumn<QString>("eingabe");
         QTest::addColumn<Befund>("befund");
-        const auto row = [](const char* name, const char* programm, int item, const QString& eingabe, Befund b) {
-            QTest::newRow(name) << QString::fromLatin1(programm) << item << eingabe << b;
-        };
-        row("Zeichora empty box", "Zeichora", 0, QString(), Befund::Anfang);
-        row("Zeichora beginning", "Zeichora", 1, QStringLiteral("Comp"), Befund::Anfang);
-        row("Zeichora small first letter", "Zeichora", 1, QStringLiteral("c"), Befund::Falsch);
-        row("Zeichora case", "Zeichora", 1, QStringLiteral("COMPUTER"), Befund::Falsch);
-        row("Zeichora trailing space", "Zeichora", 1, QStringLiteral("Computer "), Befund::Falsch);
-        row("Zeichora missing space", "Zeichora", 3, QStringLiteral("1 -2"), Befund::Falsch);
-        row("Zeichora target plus one", "Zeichora", 0, QStringLiteral("%Zx"), Befund::Falsch);
-        row("Zeichora complete", "Zeichora", 1, QStringLiteral("Computer"), Befund::Ganz);
-        row("Zeichora quotation marks", "Zeichora", 11, QStringLiteral("Er sagte: \"Komm her!\""), Befund::Ganz);
-        row("Zeichora euro sign", "Zeichora", 9, QStringLiteral("67,89 €"), Befund::Ganz);
-        row("Zeichora letter e for é", "Zeichora", 20, QStringLiteral("Rene"), Befund::Falsch);
-        row("Normelo the task is not the target", "Normelo", 0, QStringLiteral("Schulze gegen Schmidt"),
-            Befund::Falsch);
-        row("Normelo case", "Normelo", 0, QStringLiteral("schulze"), Befund::Falsch);
-        row("Normelo missing space", "Normelo", 0, QStringLiteral("Schulze ./.Schmidt"), Befund::Falsch);
-        row("Normelo trailing space", "Normelo", 2, QStringLiteral("07:15 Uhr "), Befund::Falsch);
-        row("Normelo target plus one", "Normelo", 23, QStringLiteral("%Z0"), Befund::Falsch);
-        row("Normelo 4%ig", "Normelo", 13, QStringLiteral("4%ig"), Befund::Ganz);
-        row("Normelo space before percent", "Normelo", 13, QStringLiteral("4 %ig"), Befund::Falsch);
-        row("Normelo period times", "Normelo", 20, QStringLiteral("3 . 4 = 12"), Befund::Ganz);
-        row("Normelo asterisk times", "Normelo", 20, QStringLiteral("3 * 4 = 12"), Befund::Falsch);
-        row("Texlauf beginning", "Texlauf", 0, QStringLiteral("Das ist der erste"), Befund::Anfang);
-        row("Texlauf case", "Texlauf", 0, QStringLiteral("das"), Befund::Falsch);
-        row("Texlauf missing space", "Texlauf", 0, QStringLiteral("Das istder"), Befund::Falsch);
-        row("Texlauf line break", "Texlauf", 0, QStringLiteral("Das ist der\n"), Befund::Falsch);
-        row("Texlauf trailing space", "Texlauf", 0, QStringLiteral("%Z "), Befund::Falsch);
-        row("Texlauf complete", "Texlauf", 0, QStringLiteral("%Z"), Befund::Ganz);
+        QTest::newRow("empty box") << 0 << QString() << Befund::Anfang;
+        QTest::newRow("beginning") << 0 << QStringLiteral("Comp") << Befund::Anfang;
+        QTest::newRow("small first letter") << 0 << QStringLiteral("c") << Befund::Falsch;
+        QTest::newRow("case") << 0 << QStringLiteral("COMPUTER") << Befund::Falsch;
+        QTest::newRow("trailing space") << 0 << QStringLiteral("Computer ") << Befund::Falsch;
+        QTest::newRow("line break") << 0 << QStringLiteral("Comp\n") << Befund::Falsch;
+        QTest::newRow("complete") << 0 << QStringLiteral("Computer") << Befund::Vollstaendig;
+        QTest::newRow("the shown text is not the target") << 1 << QStringLiteral("zwei Prozent") << Befund::Falsch;
+        QTest::newRow("missing space") << 1 << QStringLiteral("2%") << Befund::Falsch;
+        QTest::newRow("no-break space") << 1 << QStringLiteral("2\u00A0%") << Befund::Falsch;
+        QTest::newRow("target plus one") << 1 << QStringLiteral("2 %x") << Befund::Falsch;
+        QTest::newRow("solution") << 1 << QStringLiteral("2 %") << Befund::Vollstaendig;
+        QTest::newRow("quotation marks") << 2 << QStringLiteral("Er sagte: \"Ja\"") << Befund::Vollstaendig;
+        QTest::newRow("typographic quotation marks") << 2 << QStringLiteral("Er sagte: „Ja“") << Befund::Falsch;
     }
     void checksTheWholeText()
     {
-        QFETCH(QString, programm);
         QFETCH(int, item);
         QFETCH(QString, eingabe);
         QFETCH(Befund, befund);
-        Lauf l(programm);
+        Lauf l;
         l.bisAufgabe(item);
-        eingabe.replace(QStringLiteral("%Z"), l.ziel());
         // Pasted as one change, so every row is judged on the text as a whole.
-        l.ablauf->Eingabe_Change(QStringLiteral("x"));
-        l.ablauf->Eingabe_Change(eingabe);
-        QCOMPARE(l.v().Eingabe_Text, eingabe);
+        l.kurs.eingabeGeaendert(QStringLiteral("x"));
+        l.zusatz.schritte.clear();
+        l.kurs.eingabeGeaendert(eingabe);
+        QCOMPARE(l.v().eingabe, eingabe);
         const bool falsch = befund == Befund::Falsch;
-        QCOMPARE(l.v().Trauer_Visible, falsch);
-        QCOMPARE(l.v().Lachen_Visible, !falsch);
-        QCOMPARE(l.v().Eingabe_ForeColor, falsch ? guided_input::kRot : guided_input::kFensterText);
-        QCOMPARE(l.v().Command1_Visible, befund == Befund::Ganz);
-        QCOMPARE(l.v().Fokus, befund == Befund::Ganz ? FokusZiel::Command1 : FokusZiel::Eingabe);
+        QCOMPARE(l.v().gesicht, falsch ? Gesicht::Traurig : Gesicht::Lachend);
+        QCOMPARE(l.v().eingabeFarbe, falsch ? guided_input::kRot : guided_input::kFensterText);
+        QCOMPARE(l.v().weiterSichtbar, befund == Befund::Vollstaendig);
+        QCOMPARE(l.v().fokus, befund == Befund::Vollstaendig ? FokusZiel::Weiter : FokusZiel::Eingabe);
+        QCOMPARE(l.zusatz.schritte.size(), 1);
+        QCOMPARE(l.zusatz.schritte.first(), falsch                           ? QStringLiteral("falsch")
+                                            : befund == Befund::Vollstaendig ? QStringLiteral("vollstaendig")
+                                                                             : QStringLiteral("anfang"));
     }
 
-    // Typed a character at a time: where the input first turns red (0 = never).
-    void turnsRedAtTheFirstWrongCharacter_data()
-    {
-        QTest::addColumn<QString>("programm");
-        QTest::addColumn<int>("item");
-        QTest::addColumn<QString>("getippt");
-        QTest::addColumn<int>("rotAb");
-        QTest::newRow("Zeichora small c") << QStringLiteral("Zeichora") << 1 << QStringLiteral("computer") << 1;
-        QTest::newRow("Zeichora 1-2 without spaces") << QStringLiteral("Zeichora") << 3 << QStringLiteral("1-2") << 2;
-        QTest::newRow("Zeichora without quotation marks")
-            << QStringLiteral("Zeichora") << 11 << QStringLiteral("Er sagte: Komm her!") << 11;
-        QTest::newRow("Zeichora accents come with their letter")
-            << QStringLiteral("Zeichora") << 20 << QStringLiteral("René, Dekolleté") << 0;
-        QTest::newRow("Zeichora circumflex comes with the digit")
-            << QStringLiteral("Zeichora") << 29 << QStringLiteral("^6") << 0;
-        QTest::newRow("Normelo space before percent")
-            << QStringLiteral("Normelo") << 13 << QStringLiteral("4 %ig") << 2;
-        QTest::newRow("Texlauf Enter key") << QStringLiteral("Texlauf") << 0 << QStringLiteral("Das ist\n") << 8;
-    }
-    void turnsRedAtTheFirstWrongCharacter()
-    {
-        QFETCH(QString, programm);
-        QFETCH(int, item);
-        QFETCH(QString, getippt);
-        QFETCH(int, rotAb);
-        Lauf l(programm);
-        l.bisAufgabe(item);
-        int rot = 0;
-        for (qsizetype i = 0; i < getippt.size() && rot == 0; ++i) {
-            l.tippe(getippt.at(i));
-            if (l.v().Trauer_Visible)
-                rot = int(i + 1);
-        }
-        QCOMPARE(rot, rotAb);
-        if (rotAb == 0) {
-            QVERIFY(l.v().Lachen_Visible);
-            QVERIFY(l.v().Command1_Visible);
-        }
-    }
-
-    void weiterStaysUntilNextOrRepeat_data() { programme(); }
     void weiterStaysUntilNextOrRepeat()
     {
-        QFETCH(QString, programm);
-        QFETCH(int, n);
-        Lauf l(programm);
+        Lauf l;
         l.bisAufgabe(0);
-        const QString ziel = l.ziel();
-        l.tippe(ziel);
-        QVERIFY(l.v().Command1_Visible);
-        QCOMPARE(l.v().Fokus, FokusZiel::Command1);
-        const int wechsel = l.v().Fokuswechsel;
+        l.tippe(QStringLiteral("Computer"));
+        QVERIFY(l.v().weiterSichtbar);
+        QCOMPARE(l.v().fokus, FokusZiel::Weiter);
+        const int wechsel = l.v().fokuswechsel;
 
         // The same text again is no change: no check, the focus stays where the user put it.
-        l.ablauf->Eingabe_Change(ziel);
-        QCOMPARE(l.v().Fokuswechsel, wechsel);
+        l.zusatz.schritte.clear();
+        l.kurs.eingabeGeaendert(QStringLiteral("Computer"));
+        QCOMPARE(l.v().fokuswechsel, wechsel);
+        QVERIFY(l.zusatz.schritte.isEmpty());
 
         // Spoilt after completion: red, sad, but "Weiter" stays.
         l.tippe(QStringLiteral("x"));
-        QVERIFY(l.v().Trauer_Visible);
-        QCOMPARE(l.v().Eingabe_ForeColor, guided_input::kRot);
-        QVERIFY(l.v().Command1_Visible);
-        l.ablauf->Eingabe_Change(QStringLiteral("völlig falsch"));
-        QVERIFY(l.v().Command1_Visible);
-        QCOMPARE(l.v().Fokuswechsel, wechsel);
+        QCOMPARE(l.v().gesicht, Gesicht::Traurig);
+        QCOMPARE(l.v().eingabeFarbe, guided_input::kRot);
+        QVERIFY(l.v().weiterSichtbar);
+        QCOMPARE(l.v().fokuswechsel, wechsel);
 
         // Complete once more: "Weiter" takes the focus again.
-        l.ablauf->Eingabe_Change(ziel);
-        QCOMPARE(l.v().Fokuswechsel, wechsel + 1);
-        QCOMPARE(l.v().Fokus, FokusZiel::Command1);
+        l.kurs.eingabeGeaendert(QStringLiteral("Computer"));
+        QCOMPARE(l.v().fokuswechsel, wechsel + 1);
+        QCOMPARE(l.v().fokus, FokusZiel::Weiter);
 
-        l.ablauf->Eingabe_Change(QStringLiteral("falsch"));
-        l.ablauf->Naechste();
-        QCOMPARE(l.ablauf->AufgabeNr(), 1);
-        QCOMPARE(l.v().Anzahl_Caption, QStringLiteral("...noch %1").arg(n - 2));
-        QVERIFY(l.v().Eingabe_Text.isEmpty());
-        QVERIFY(l.v().Lachen_Visible);
-        QVERIFY(!l.v().Trauer_Visible);
-        QVERIFY(!l.v().Command1_Visible);
-        QCOMPARE(l.v().Fokus, FokusZiel::Eingabe);
+        l.kurs.eingabeGeaendert(QStringLiteral("falsch"));
+        l.kurs.weiter();
+        QCOMPARE(l.kurs.aufgabeNr(), 1);
+        QCOMPARE(l.v().restAnzahl, QStringLiteral("...noch 1"));
+        QCOMPARE(l.v().hinweis, QStringLiteral("zwei"));
+        QVERIFY(l.v().eingabe.isEmpty());
+        QCOMPARE(l.v().gesicht, Gesicht::Lachend);
+        QVERIFY(!l.v().weiterSichtbar);
+        QCOMPARE(l.v().fokus, FokusZiel::Eingabe);
     }
 
-    void repeatKeepsTheItem_data() { programme(); }
     void repeatKeepsTheItem()
     {
-        QFETCH(QString, programm);
-        Lauf l(programm);
-
+        Lauf l;
         // Before the first start there is no item: the button does nothing at all.
         const Ansicht vorher = l.v();
-        l.ablauf->Wiederholen();
-        QCOMPARE(l.ablauf->AufgabeNr(), -1);
-        QCOMPARE(l.v().Fokuswechsel, vorher.Fokuswechsel);
-        QCOMPARE(l.v().Eingabe_Enabled, false);
-        QCOMPARE(l.v().Command1_Visible, true);
-        QCOMPARE(l.v().Lachen_Visible, false);
-        QCOMPARE(l.v().Form1_Caption, vorher.Form1_Caption);
+        l.kurs.wiederholen();
+        QCOMPARE(l.kurs.aufgabeNr(), -1);
+        QCOMPARE(l.v().fokuswechsel, vorher.fokuswechsel);
+        QVERIFY(!l.v().eingabeBereit);
+        QVERIFY(l.v().weiterSichtbar);
+        QCOMPARE(l.v().gesicht, Gesicht::Keins);
+        QVERIFY(l.zusatz.schritte.isEmpty());
 
         l.bisAufgabe(2);
         const Ansicht item = l.v();
-        l.tippe(l.ziel() + QStringLiteral("!"));
-        QVERIFY(l.v().Command1_Visible);
-        QVERIFY(l.v().Trauer_Visible);
-        l.ablauf->Wiederholen();
-        QCOMPARE(l.ablauf->AufgabeNr(), 2);
-        QVERIFY(l.v().Eingabe_Text.isEmpty());
-        QVERIFY(l.v().Lachen_Visible);
-        QVERIFY(!l.v().Command1_Visible);
-        QCOMPARE(l.v().Fokus, FokusZiel::Eingabe);
-        QCOMPARE(l.v().Anzeige_Caption, item.Anzeige_Caption);
-        QCOMPARE(l.v().Label1_Caption, item.Label1_Caption);
-        QCOMPARE(l.v().Anzahl_Caption, item.Anzahl_Caption);
+        l.tippe(l.kurs.aufgabe().ziel + QStringLiteral("!"));
+        QVERIFY(l.v().weiterSichtbar);
+        QCOMPARE(l.v().gesicht, Gesicht::Traurig);
+        l.zusatz.schritte.clear();
+        l.kurs.wiederholen();
+        QCOMPARE(l.kurs.aufgabeNr(), 2);
+        QVERIFY(l.v().eingabe.isEmpty());
+        QCOMPARE(l.v().gesicht, Gesicht::Lachend);
+        QVERIFY(!l.v().weiterSichtbar);
+        QCOMPARE(l.v().fokus, FokusZiel::Eingabe);
+        QCOMPARE(l.v().vorlage, item.vorlage);
+        QCOMPARE(l.v().hinweis, item.hinweis);
+        QCOMPARE(l.v().restAnzahl, item.restAnzahl);
+        QCOMPARE(l.zusatz.schritte, (QStringList{QStringLiteral("anfang"), QStringLiteral("wiederholt")}));
     }
 
-    void runsToTheClosingMessage_data() { programme(); }
+    // The revealed solution stands in the box as right, but "Weiter" waits until the learner has
+    // repeated the input and typed it, also on the next item.
+    void revealHoldsWeiterBackUntilRepeat()
+    {
+        Lauf l;
+        l.kurs.loesungZeigen();
+        QVERIFY(!l.kurs.loesungGezeigt());
+        QVERIFY(l.v().eingabe.isEmpty());
+
+        l.bisAufgabe(1);
+        l.kurs.loesungZeigen();
+        QVERIFY(l.kurs.loesungGezeigt());
+        QCOMPARE(l.v().eingabe, QStringLiteral("2 %"));
+        QCOMPARE(l.v().gesicht, Gesicht::Lachend);
+        QVERIFY(!l.v().weiterSichtbar);
+        QCOMPARE(l.v().fokus, FokusZiel::Wiederholen);
+        // Deleting the last character and typing it again does not clear the flag.
+        l.kurs.eingabeGeaendert(QStringLiteral("2 "));
+        l.tippe(QStringLiteral("%"));
+        QVERIFY(!l.v().weiterSichtbar);
+
+        // "Weiter" does not clear it either: the next item's solution typed right shows no "Weiter".
+        l.kurs.weiter();
+        l.tippe(l.kurs.aufgabe().ziel);
+        QVERIFY(l.kurs.loesungGezeigt());
+        QVERIFY(!l.v().weiterSichtbar);
+        l.kurs.wiederholen();
+        QVERIFY(!l.kurs.loesungGezeigt());
+        l.tippe(l.kurs.aufgabe().ziel);
+        QVERIFY(l.v().weiterSichtbar);
+
+        // A reveal while "Weiter" is visible leaves it visible.
+        l.kurs.loesungZeigen();
+        QVERIFY(l.v().weiterSichtbar);
+    }
+
     void runsToTheClosingMessage()
     {
-        QFETCH(QString, programm);
-        QFETCH(int, n);
-        Lauf l(programm);
-        for (int i = 0; i < n; ++i) {
-            l.ablauf->Naechste();
-            QCOMPARE(l.ablauf->AufgabeNr(), i);
-            QCOMPARE(l.v().Anzahl_Caption, QStringLiteral("...noch ") + QString::number(n - 1 - i));
-            l.tippe(l.ziel());
-            QVERIFY2(l.v().Command1_Visible, qPrintable(QString::number(i)));
+        Lauf l;
+        for (int i = 0; i < 3; ++i) {
+            l.kurs.weiter();
+            QCOMPARE(l.kurs.aufgabeNr(), i);
+            QCOMPARE(l.v().restAnzahl, QStringLiteral("...noch ") + QString::number(2 - i));
+            l.tippe(l.kurs.aufgabe().ziel);
+            QVERIFY2(l.v().weiterSichtbar, qPrintable(QString::number(i)));
         }
         // Typing alone never ends the exercise, not even past the end of the last item.
         l.tippe(QStringLiteral(" und mehr"));
         QVERIFY(l.calls.isEmpty());
-        QCOMPARE(l.v().Anzahl_Caption, QStringLiteral("...noch 0"));
 
         const Ansicht letzte = l.v();
-        l.ablauf->Naechste();
+        l.kurs.weiter();
         QCOMPARE(l.calls, (QStringList{QStringLiteral("meldung[Auf Wiedersehen!]:Herzlichen Glückwunsch! Alle "
                                                       "Beispiele wurden richtig eingegeben!"),
                                        QStringLiteral("ende")}));
         // Nothing after the message: the last item stays as it was.
-        QCOMPARE(l.v().Anzeige_Caption, letzte.Anzeige_Caption);
-        QCOMPARE(l.v().Eingabe_Text, letzte.Eingabe_Text);
-        QCOMPARE(l.v().Command1_Visible, true);
+        QCOMPARE(l.v().vorlage, letzte.vorlage);
+        QCOMPARE(l.v().eingabe, letzte.eingabe);
+        QVERIFY(l.v().weiterSichtbar);
     }
 };
 
-QTEST_GUILESS_MAIN(UebungsablaufTest)
+QTEST_GUILESS_MAIN(GuidedInputRulesTest)
 #include "test_guided_input_rules.moc"
