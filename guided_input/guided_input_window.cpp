@@ -27,6 +27,11 @@ namespace {
 // The room a button's frame and padding take from its width.
 constexpr int kKnopfRand = 8;
 
+QRect pxRect(const Platz& platz)
+{
+    return pultino::pxRect(platz.links, platz.oben, platz.breite, platz.hoehe);
+}
+
 // A face: its name, its picture, and what a screen reader says of it.
 struct GesichtArt {
     QString name;
@@ -127,7 +132,7 @@ QLabel* makeFace(QWidget* parent, const GesichtArt& art, const Platz& platz)
 {
     auto* face = new GesichtsBild(art.bild, parent);
     face->setObjectName(art.name);
-    face->setGeometry(pultino::pxRect(platz.links, platz.oben, platz.breite, platz.hoehe));
+    face->setGeometry(pxRect(platz));
     face->setAutoFillBackground(false);
     face->setAccessibleName(art.ansage);
     face->setAccessibleDescription(art.bedeutung);
@@ -175,11 +180,6 @@ private:
 };
 
 namespace {
-
-QRect pxRect(const Platz& platz)
-{
-    return pultino::pxRect(platz.links, platz.oben, platz.breite, platz.hoehe);
-}
 
 // A caption too wide for its button wraps at word ends onto as many lines as the width needs, as the
 // platform's command buttons do; Qt's buttons would cut it off.
@@ -269,12 +269,13 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
     eingabe_->setEnabled(false);
     eingabe_->setAccessibleName(kEingabeName);
 
-    trauer_ = makeFace(this, kTrauer, gestalt.gesicht);
-    lachen_ = makeFace(this, kLachen, gestalt.gesicht);
     weiterKnopf_ = makeKnopf(this, QStringLiteral("weiterKnopf"), QStringLiteral("Start"), gestalt.weiter,
                              gestalt.weiterTipp, pultino::defaultFont());
     restAnzahl_ = pultino::makeLabel(this, QStringLiteral("restAnzahl"), QString(), gestalt.restAnzahl.links,
                                      gestalt.restAnzahl.oben, gestalt.restAnzahl.breite, gestalt.restAnzahl.hoehe);
+    // The faces lie over the end of the count where a layout lets them reach into it.
+    trauer_ = makeFace(this, kTrauer, gestalt.gesicht);
+    lachen_ = makeFace(this, kLachen, gestalt.gesicht);
     wiederholenKnopf_ = makeKnopf(this, QStringLiteral("wiederholenKnopf"), gestalt.wiederholenText,
                                   gestalt.wiederholen, gestalt.wiederholenTipp, pultino::defaultFont());
     infoKnopf_ = makeKnopf(this, QStringLiteral("infoKnopf"), QStringLiteral("Info"), gestalt.info, gestalt.infoTipp,

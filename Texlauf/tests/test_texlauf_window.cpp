@@ -64,6 +64,26 @@ private Q_SLOTS:
         QCOMPARE(impressum->toolTip(), QStringLiteral("Kontakt: kontakt@pultino.example"));
     }
 
+    // The face reaches into the end of the count's label: it is drawn over it, whole.
+    void faceIsDrawnWhole()
+    {
+        TexlaufFenster w;
+        shown(w);
+        QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        QWidget* lachen = w.findChild<QWidget*>(QStringLiteral("lachen"));
+        QVERIFY(lachen->isVisible());
+        QVERIFY(lachen->geometry().intersects(w.findChild<QWidget*>(QStringLiteral("restAnzahl"))->geometry()));
+        const QImage imFenster = w.grab(lachen->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage gesicht = lachen->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(imFenster.size(), gesicht.size());
+        int verdeckt = 0;
+        for (int y = 0; y < gesicht.height(); ++y)
+            for (int x = 0; x < gesicht.width(); ++x)
+                if (qAlpha(gesicht.pixel(x, y)) == 255 && imFenster.pixel(x, y) != gesicht.pixel(x, y))
+                    ++verdeckt;
+        QCOMPARE(verdeckt, 0);
+    }
+
     void countsErrorsInTheCaption()
     {
         TexlaufFenster w;
