@@ -36,6 +36,8 @@ TexlaufFenster::TexlaufFenster(pultino::Aussenwelt welt, QWidget* parent)
 {
     setObjectName(QStringLiteral("texlaufFenster"));
     zeit_ = pultino::makeLabel(this, QStringLiteral("zeit"), QString(), 3360, 3360, 2175, 375);
+    // Its last pixel column lies under "Eingabe wiederholen".
+    zeit_->stackUnder(wiederholenKnopf());
     auto* impressum = pultino::makeLabel(this, QStringLiteral("impressum"),
                                          QStringLiteral("Pultino – freie Übungsprogramme, www.pultino.example"), 120,
                                          3840, 6855, 255);

@@ -64,22 +64,32 @@ private Q_SLOTS:
         QCOMPARE(impressum->toolTip(), QStringLiteral("Kontakt: kontakt@pultino.example"));
     }
 
-    // The face reaches into the end of the count's label: it is drawn over it, whole.
-    void faceIsDrawnWhole()
+    // Where the layout lets controls overlap, the one on top is drawn whole: the face over the end of
+    // the count, "Eingabe wiederholen" over the last pixel of the rating.
+    void overlappingControlsAreDrawnWhole_data()
     {
+        QTest::addColumn<QString>("oben");
+        QTest::addColumn<QString>("unten");
+        QTest::newRow("face over the count") << QStringLiteral("lachen") << QStringLiteral("restAnzahl");
+        QTest::newRow("repeat button over the rating") << QStringLiteral("wiederholenKnopf") << QStringLiteral("zeit");
+    }
+    void overlappingControlsAreDrawnWhole()
+    {
+        QFETCH(QString, oben);
+        QFETCH(QString, unten);
         TexlaufFenster w;
         shown(w);
         QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
-        QWidget* lachen = w.findChild<QWidget*>(QStringLiteral("lachen"));
-        QVERIFY(lachen->isVisible());
-        QVERIFY(lachen->geometry().intersects(w.findChild<QWidget*>(QStringLiteral("restAnzahl"))->geometry()));
-        const QImage imFenster = w.grab(lachen->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage gesicht = lachen->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(imFenster.size(), gesicht.size());
+        QWidget* control = w.findChild<QWidget*>(oben);
+        QVERIFY(control->isVisible());
+        QVERIFY(control->geometry().intersects(w.findChild<QWidget*>(unten)->geometry()));
+        const QImage imFenster = w.grab(control->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage allein = control->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(imFenster.size(), allein.size());
         int verdeckt = 0;
-        for (int y = 0; y < gesicht.height(); ++y)
-            for (int x = 0; x < gesicht.width(); ++x)
-                if (qAlpha(gesicht.pixel(x, y)) == 255 && imFenster.pixel(x, y) != gesicht.pixel(x, y))
+        for (int y = 0; y < allein.height(); ++y)
+            for (int x = 0; x < allein.width(); ++x)
+                if (qAlpha(allein.pixel(x, y)) == 255 && imFenster.pixel(x, y) != allein.pixel(x, y))
                     ++verdeckt;
         QCOMPARE(verdeckt, 0);
     }
