@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Normelo"), QStringLiteral("Normelo"),
-                               [] { return normelo::makeForm1(); });
+                               [] { return std::make_unique<normelo::NormeloFenster>(); });
 }

@@ -1,12 +1,54 @@
 #include "normelo_window.h"
 
-#include "normelo_ablauf.h"
+#include <controls.h>
+#include <fonts.h>
 
 namespace normelo {
 
-std::unique_ptr<guided_input::Form1> makeForm1()
+namespace {
+
+guided_input::Gestalt gestalt()
 {
-    return std::make_unique<guided_input::Form1>(guided_input::Gestalt::Normelo, std::make_unique<NormeloAblauf>());
+    return {
+        .titel = QStringLiteral("Übungen zur DIN 5008"),
+        .breite = 6600,
+        .hoehe = 4305,
+        .symbol = QStringLiteral(":/normelo/accessories-text-editor-32.png"),
+        .vorlage = {240, 1440, 5295, 1575},
+        .vorlageSchrift = pultino::layoutFont(QStringLiteral("Arial"), 18),
+        .eingabe = {480, 3120, 5055, 615},
+        .eingabeSchrift = pultino::layoutFont(QStringLiteral("Arial"), 21.75),
+        .hinweis = guided_input::Platz{360, 240, 5175, 1815},
+        .hinweisSchrift = pultino::layoutFont(QStringLiteral("Arial"), 12, true),
+        .weiter = {600, 3840, 1455, 375},
+        .restAnzahl = {2400, 3840, 1695, 255},
+        .gesicht = {0, 3120, 480, 480},
+        .wiederholen = {5640, 3000, 855, 735},
+        .wiederholenText = QStringLiteral("Eingabe wieder- holen"),
+        .info = {5880, 3840, 495, 375},
+        .infoSchrift = pultino::layoutFont(QStringLiteral("Arial"), 8.25),
+    };
+}
+
+} // namespace
+
+NormeloFenster::NormeloFenster(pultino::Aussenwelt welt, QWidget* parent)
+    : EingabeFenster(gestalt(), parent)
+    , uebung_(mitAnzeige(std::move(welt)))
+{
+    setObjectName(QStringLiteral("normeloFenster"));
+    auto* loesungKnopf =
+        guided_input::makeKnopf(this, QStringLiteral("loesungKnopf"), QStringLiteral("?"), {5640, 240, 855, 735},
+                                QStringLiteral("Lösung wird angezeigt. Klicken Sie danach auf Eingabe wiederholen!"),
+                                pultino::layoutFont(QStringLiteral("Arial"), 15.75));
+    // "?" alone tells a screen reader's user nothing.
+    loesungKnopf->setAccessibleName(QStringLiteral("Lösung zeigen"));
+    setTabOrder(infoKnopf(), loesungKnopf);
+    connect(loesungKnopf, &QPushButton::clicked, this, [this] {
+        uebung_.kurs().loesungZeigen();
+        zeigen();
+    });
+    anschliessen(uebung_.kurs());
 }
 
 } // namespace normelo

@@ -1,12 +1,22 @@
 #pragma once
 
-#include <form1.h>
+#include "normelo_rules.h"
 
-#include <memory>
+#include <guided_input_window.h>
 
 namespace normelo {
 
-// The main window of Normelo, loaded and ready to show.
-std::unique_ptr<guided_input::Form1> makeForm1();
+// The window of Normelo: the guided input window in its layout, with the "?" button that reveals the
+// solution.
+class NormeloFenster : public guided_input::EingabeFenster {
+    Q_OBJECT
+public:
+    explicit NormeloFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
+
+    const NormeloUebung& uebung() const { return uebung_; }
+
+private:
+    NormeloUebung uebung_;
+};
 
 } // namespace normelo

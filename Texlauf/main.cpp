@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Texlauf"), QStringLiteral("Texlauf"),
-                               [] { return texlauf::makeForm1(); });
+                               [] { return std::make_unique<texlauf::TexlaufFenster>(); });
 }

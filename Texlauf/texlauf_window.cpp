@@ -1,12 +1,55 @@
 #include "texlauf_window.h"
 
-#include "texlauf_ablauf.h"
+#include <controls.h>
+#include <fonts.h>
 
 namespace texlauf {
 
-std::unique_ptr<guided_input::Form1> makeForm1()
+namespace {
+
+guided_input::Gestalt gestalt()
 {
-    return std::make_unique<guided_input::Form1>(guided_input::Gestalt::Texlauf, std::make_unique<TexlaufAblauf>());
+    const QFont arial12 = pultino::layoutFont(QStringLiteral("Arial"), 12);
+    return {
+        .titel = QStringLiteral("Schreibtraining"),
+        .breite = 7890,
+        .hoehe = 4080,
+        .symbol = QStringLiteral(":/texlauf/text-with-clock-32.png"),
+        .vorlage = {120, 120, 7600, 1455},
+        .vorlageSchrift = arial12,
+        .eingabe = {120, 1680, 7695, 1455},
+        .eingabeSchrift = arial12,
+        .mehrzeilig = true,
+        .weiter = {120, 3360, 1455, 375},
+        .restAnzahl = {1800, 3360, 1455, 255},
+        .gesicht = {2640, 3240, 480, 480},
+        .wiederholen = {5520, 3360, 1695, 375},
+        .info = {7320, 3360, 495, 375},
+        .infoSchrift = pultino::layoutFont(QStringLiteral("Arial"), 8.25),
+    };
+}
+
+} // namespace
+
+TexlaufFenster::TexlaufFenster(pultino::Aussenwelt welt, QWidget* parent)
+    : EingabeFenster(gestalt(), parent)
+    , uebung_(mitAnzeige(std::move(welt)))
+{
+    setObjectName(QStringLiteral("texlaufFenster"));
+    zeit_ = pultino::makeLabel(this, QStringLiteral("zeit"), QString(), 3360, 3360, 2175, 375);
+    // Its last pixel column lies under "Eingabe wiederholen".
+    zeit_->stackUnder(wiederholenKnopf());
+    auto* impressum = pultino::makeLabel(this, QStringLiteral("impressum"),
+                                         QStringLiteral("Pultino – freie Übungsprogramme, www.pultino.example"), 120,
+                                         3840, 6855, 255);
+    impressum->setToolTip(QStringLiteral("Kontakt: kontakt@pultino.example"));
+    anschliessen(uebung_.kurs());
+}
+
+void TexlaufFenster::zusatzZeigen()
+{
+    setWindowTitle(uebung_.fenstertitel());
+    pultino::setCaption(zeit_, uebung_.bewertungsText());
 }
 
 } // namespace texlauf

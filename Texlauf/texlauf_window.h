@@ -1,12 +1,27 @@
 #pragma once
 
-#include <form1.h>
+#include "texlauf_rules.h"
 
-#include <memory>
+#include <guided_input_window.h>
+
+class QLabel;
 
 namespace texlauf {
 
-// The main window of Texlauf, loaded and ready to show.
-std::unique_ptr<guided_input::Form1> makeForm1();
+// The window of Texlauf: the guided input window in its layout, with the rating, the counts in the
+// window title and the maker's notice line.
+class TexlaufFenster : public guided_input::EingabeFenster {
+    Q_OBJECT
+public:
+    explicit TexlaufFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
+
+    const TexlaufUebung& uebung() const { return uebung_; }
+
+private:
+    void zusatzZeigen() override;
+
+    TexlaufUebung uebung_;
+    QLabel* zeit_ = nullptr;
+};
 
 } // namespace texlauf

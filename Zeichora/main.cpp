@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Zeichora"), QStringLiteral("Zeichora"),
-                               [] { return zeichora::makeForm1(); });
+                               [] { return std::make_unique<zeichora::ZeichoraFenster>(); });
 }

@@ -1,12 +1,26 @@
 #pragma once
 
-#include <form1.h>
+#include "zeichora_rules.h"
 
-#include <memory>
+#include <guided_input_window.h>
+
+class QLabel;
 
 namespace zeichora {
 
-// The main window of Zeichora, loaded and ready to show.
-std::unique_ptr<guided_input::Form1> makeForm1();
+// The window of Zeichora: the guided input window in its layout, with the prompt above the item.
+class ZeichoraFenster : public guided_input::EingabeFenster {
+    Q_OBJECT
+public:
+    explicit ZeichoraFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
+
+    const ZeichoraUebung& uebung() const { return uebung_; }
+
+private:
+    void zusatzZeigen() override;
+
+    ZeichoraUebung uebung_;
+    QLabel* aufforderung_ = nullptr;
+};
 
 } // namespace zeichora

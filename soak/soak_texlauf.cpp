@@ -94,16 +94,16 @@ private Q_SLOTS:
 #ifndef Q_OS_LINUX
         QSKIP("reads the resident memory from /proc");
 #endif
-        auto w = texlauf::makeForm1();
+        auto w = std::make_unique<texlauf::TexlaufFenster>();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        auto* eingabe = w->findChild<QPlainTextEdit*>(QStringLiteral("Eingabe"));
+        auto* eingabe = w->findChild<QPlainTextEdit*>(QStringLiteral("eingabe"));
         QVERIFY(eingabe);
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("weiterKnopf")), Qt::LeftButton);
         QVERIFY(eingabe->isEnabled());
         QVERIFY(eingabe->hasFocus());
         const QString ziel = texlauf::vorgabeTexte().first();
-        QCOMPARE(w->ansicht().Anzeige_Caption, ziel);
+        QCOMPARE(w->kurs().ansicht().vorlage, ziel);
         QApplication::processEvents();
 
         const QString text = bigText(kPasteChars, separator);
@@ -117,8 +117,8 @@ private Q_SLOTS:
 
         const qint64 pasteMs = timed([&] { QTest::keyClick(eingabe, Qt::Key_V, Qt::ControlModifier); });
         QCOMPARE(eingabe->toPlainText().size(), kept.size());
-        QCOMPARE(w->ansicht().Eingabe_Text.size(), kept.size());
-        QVERIFY(w->ansicht().Trauer_Visible);
+        QCOMPARE(w->kurs().ansicht().eingabe.size(), kept.size());
+        QVERIFY(w->kurs().ansicht().gesicht == guided_input::Gesicht::Traurig);
         QVERIFY(w->windowTitle().endsWith(QStringLiteral(" 1 Fehler")));
         const qint64 afterPaste = soak::residentBytes();
 
@@ -150,7 +150,7 @@ private Q_SLOTS:
         }
         // The full box refused the second x; the first Backspace took the last character, Delete the first.
         const QString expected = kept.chopped(1).mid(1);
-        QVERIFY(w->ansicht().Eingabe_Text == expected);
+        QVERIFY(w->kurs().ansicht().eingabe == expected);
         QVERIFY(eingabe->toPlainText() == expected);
         const qint64 afterKeys = soak::residentBytes();
 
@@ -159,12 +159,12 @@ private Q_SLOTS:
             QTest::keyClick(eingabe, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(eingabe, ziel.left(1));
         });
-        QCOMPARE(w->ansicht().Eingabe_Text, ziel.left(1));
-        QVERIFY(w->ansicht().Lachen_Visible);
+        QCOMPARE(w->kurs().ansicht().eingabe, ziel.left(1));
+        QVERIFY(w->kurs().ansicht().gesicht == guided_input::Gesicht::Lachend);
 
         // Paste and clear again and again, as a bored learner might: cleared by hand (select all, Delete),
         // pasted again, then cleared with "Eingabe wiederholen".
-        auto* wiederholen = w->findChild<QPushButton*>(QStringLiteral("Command2"));
+        auto* wiederholen = w->findChild<QPushButton*>(QStringLiteral("wiederholenKnopf"));
         QVERIFY(wiederholen);
         QList<qint64> residentAfterCycle;
         qint64 slowestCycleStepMs = 0;
@@ -174,18 +174,18 @@ private Q_SLOTS:
                     QTest::keyClick(eingabe, Qt::Key_A, Qt::ControlModifier);
                     QTest::keyClick(eingabe, Qt::Key_V, Qt::ControlModifier);
                 });
-                return w->ansicht().Eingabe_Text.size() == kept.size() ? ms : -1;
+                return w->kurs().ansicht().eingabe.size() == kept.size() ? ms : -1;
             };
             const qint64 paste1 = paste();
             const qint64 clearByHand = timed([&] {
                 QTest::keyClick(eingabe, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(eingabe, Qt::Key_Delete);
             });
-            QCOMPARE(w->ansicht().Eingabe_Text, QString());
+            QCOMPARE(w->kurs().ansicht().eingabe, QString());
             const qint64 paste2 = paste();
             QVERIFY(paste1 >= 0 && paste2 >= 0);
             const qint64 clearByButton = timed([&] { QTest::mouseClick(wiederholen, Qt::LeftButton); });
-            QCOMPARE(w->ansicht().Eingabe_Text, QString());
+            QCOMPARE(w->kurs().ansicht().eingabe, QString());
             QVERIFY(eingabe->toPlainText().isEmpty());
             slowestCycleStepMs = std::max({slowestCycleStepMs, paste1, clearByHand, paste2, clearByButton});
             residentAfterCycle << soak::residentBytes();

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -56,11 +57,11 @@ std::unique_ptr<QWidget> baue(const QString& programm)
         return std::make_unique<ziehen::ZiehenFenster>(daten.einstellungen, std::move(daten.woerter), std::move(welt));
     }
     if (programm == u"Zeichora")
-        return zeichora::makeForm1();
+        return std::make_unique<zeichora::ZeichoraFenster>();
     if (programm == u"Normelo")
-        return normelo::makeForm1();
+        return std::make_unique<normelo::NormeloFenster>();
     if (programm == u"Texlauf")
-        return texlauf::makeForm1();
+        return std::make_unique<texlauf::TexlaufFenster>();
     if (programm == u"Pultino")
         return std::make_unique<auswahl::AuswahlFenster>([](const QString&, QString*) { return true; });
     if (programm == u"Information") {
@@ -166,6 +167,38 @@ QString passtRahmen(const pultino::Frame* rahmen)
     return beschreibe(rahmen, text, braucht, rahmen->size());
 }
 
+// A target typed whole into its input box: nothing of it scrolled out of sight. A single-line box
+// scrolls sideways when the text is wider than its room, a multi-line box scrolls up a line as soon as
+// its lines do not fit.
+QString passtEingabe(QWidget* eingabe, const QString& ziel)
+{
+    if (auto* zeile = qobject_cast<QLineEdit*>(eingabe)) {
+        zeile->clear();
+        zeile->grab();
+        const int anfang = zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        zeile->setText(ziel);
+        zeile->end(false);
+        // The box works out its scrolling when it paints.
+        zeile->grab();
+        const qreal breite = QFontMetricsF(zeile->font()).horizontalAdvance(ziel);
+        if (zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - anfang >= breite - 1)
+            return {};
+        return QStringLiteral("%1 „%2“ needs %3 px, the box scrolls")
+            .arg(eingabe->objectName(), ziel)
+            .arg(std::ceil(breite));
+    }
+    auto* feld = static_cast<QPlainTextEdit*>(eingabe);
+    feld->setPlainText(ziel);
+    feld->moveCursor(QTextCursor::End);
+    feld->ensureCursorVisible();
+    if (feld->verticalScrollBar()->maximum() == 0 && feld->verticalScrollBar()->value() == 0)
+        return {};
+    return QStringLiteral("%1 „%2“ at %3 px scrolls by %4 lines")
+        .arg(eingabe->objectName(), ziel.left(20))
+        .arg(feld->font().pixelSize())
+        .arg(feld->verticalScrollBar()->maximum());
+}
+
 QStringList abgeschnitteneBeschriftungen(QWidget& fenster)
 {
     QStringList fehler;
@@ -191,7 +224,7 @@ QStringList bilder(const QString& programm)
     if (programm == u"Doppelklick")
         return {QStringLiteral("foto")};
     if (programm == u"Zeichora" || programm == u"Normelo" || programm == u"Texlauf")
-        return {QStringLiteral("Lachen"), QStringLiteral("Trauer")};
+        return {QStringLiteral("lachen"), QStringLiteral("trauer")};
     if (programm == u"Pultino") {
         QStringList namen;
         for (const auswahl::Kachel& k : auswahl::kKacheln)
@@ -336,29 +369,46 @@ private Q_SLOTS:
         QVERIFY2(fehler.isEmpty(), qPrintable(programm + QStringLiteral(": ") + fehler.join(QStringLiteral("; "))));
     }
 
-    void hinweise_data()
+    void aufgaben_data()
     {
         QTest::addColumn<QString>("programm");
-        QTest::newRow("Zeichora") << QStringLiteral("Zeichora");
-        QTest::newRow("Normelo") << QStringLiteral("Normelo");
+        QTest::addColumn<bool>("mitHinweisen");
+        QTest::newRow("Zeichora") << QStringLiteral("Zeichora") << true;
+        QTest::newRow("Normelo") << QStringLiteral("Normelo") << true;
+        QTest::newRow("Texlauf") << QStringLiteral("Texlauf") << false;
     }
 
-    // The typing exercises show a hint for every item in the instruction's box.
-    void hinweise()
+    // Item by item, what a learner must read and type: the shown text in its box, the hint in the
+    // instruction's box, and the target typed whole into the input box without anything scrolled away.
+    void aufgaben()
     {
         QFETCH(QString, programm);
+        QFETCH(bool, mitHinweisen);
         std::unique_ptr<QWidget> fenster = gezeigt(programm);
         QVERIFY(fenster);
-        auto& form = static_cast<guided_input::Form1&>(*fenster);
-        auto* weiter = form.findChild<QPushButton*>(QStringLiteral("Command1"));
-        auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"));
-        QVERIFY(weiter && label1);
+        auto& form = static_cast<guided_input::EingabeFenster&>(*fenster);
+        auto* weiter = form.findChild<QPushButton*>(QStringLiteral("weiterKnopf"));
+        auto* hinweis = form.findChild<QLabel*>(QStringLiteral("hinweis"));
+        auto* vorlage = form.findChild<QLabel*>(QStringLiteral("vorlage"));
+        QVERIFY(weiter && vorlage);
+        QCOMPARE(hinweis != nullptr, mitHinweisen);
         QStringList fehler;
-        const auto& aufgaben = form.ablauf().aufgaben();
+        // Texlauf's instruction stands in the same box before the first text.
+        fehler << passtLabel(vorlage);
+        const auto& aufgaben = form.kurs().aufgaben();
         for (qsizetype i = 0; i < aufgaben.size(); ++i) {
             weiter->click();
-            QCOMPARE(label1->text(), aufgaben.at(i).hinweis);
-            fehler << passtLabel(label1);
+            QCOMPARE(pultino::caption(vorlage), aufgaben.at(i).vorlage);
+            fehler << passtLabel(vorlage);
+            if (hinweis) {
+                QCOMPARE(hinweis->text(), aufgaben.at(i).hinweis);
+                fehler << passtLabel(hinweis);
+            }
+            fehler << passtEingabe(form.eingabe(), aufgaben.at(i).ziel);
+            if (auto* zeile = qobject_cast<QLineEdit*>(form.eingabe()))
+                zeile->clear();
+            else
+                static_cast<QPlainTextEdit*>(form.eingabe())->clear();
         }
         // Still under way: the last item is on the screen, nothing has ended the exercise.
         QCOMPARE(meldungen_, QStringList());
@@ -381,8 +431,8 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> fenster = gezeigt(programm);
         QVERIFY(fenster);
         const QList<std::pair<QString, QString>> gesichter{
-            {QStringLiteral("Lachen"), QStringLiteral(":/guided_input/lachen.svg")},
-            {QStringLiteral("Trauer"), QStringLiteral(":/guided_input/trauer.svg")}};
+            {QStringLiteral("lachen"), QStringLiteral(":/guided_input/lachen.svg")},
+            {QStringLiteral("trauer"), QStringLiteral(":/guided_input/trauer.svg")}};
         for (const auto& [name, zeichnung] : gesichter) {
             QWidget* gesicht = fenster->findChild<QWidget*>(name);
             QVERIFY2(gesicht, qPrintable(name));
@@ -462,7 +512,7 @@ private Q_SLOTS:
                 fehler << QStringLiteral("%1 and %2 are both „%3“").arg(anderer->objectName(), w->objectName(), name);
             vergeben.insert(name, w);
         }
-        for (const char* gesicht : {"Lachen", "Trauer"}) {
+        for (const char* gesicht : {"lachen", "trauer"}) {
             if (QWidget* w = fenster->findChild<QWidget*>(QString::fromLatin1(gesicht));
                 w && zugaenglicherText(w, QAccessible::Description).isEmpty())
                 fehler << QStringLiteral("%1 has no description").arg(w->objectName());

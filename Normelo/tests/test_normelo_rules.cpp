@@ -1,19 +1,20 @@
-// The DIN exercise: its table and the solution reveal with the flag that holds "Weiter" back.
-#include "normelo_ablauf.h"
+// The DIN exercise: its table, and the solution reveal with the flag that holds "Weiter" back.
+#include "normelo_rules.h"
 
 #include <text.h>
 
 #include <QTest>
 
 using guided_input::FokusZiel;
-using normelo::NormeloAblauf;
+using guided_input::Gesicht;
+using normelo::NormeloUebung;
 
 namespace {
 
-void tippe(NormeloAblauf& a, const QString& text)
+void tippe(NormeloUebung& u, const QString& text)
 {
     for (const QChar c : text)
-        a.Eingabe_Change(a.ansicht().Eingabe_Text + c);
+        u.kurs().eingabeGeaendert(u.kurs().ansicht().eingabe + c);
 }
 
 } // namespace
@@ -24,92 +25,75 @@ class NormeloRulesTest : public QObject {
 private Q_SLOTS:
     void tableHoldsTaskSolutionAndHint()
     {
-        const QStringList a = NormeloAblauf::aufgabenstellung();
-        const QStringList l = NormeloAblauf::loesung();
-        const QStringList h = NormeloAblauf::hinweis();
-        QCOMPARE(a.size(), 24);
-        QCOMPARE(l.size(), 24);
-        QCOMPARE(h.size(), 24);
-        for (int i = 0; i < 24; ++i) {
-            QVERIFY2(a.at(i) != l.at(i), qPrintable(QString::number(i)));
-            for (const QChar c : a.at(i) + l.at(i) + h.at(i))
+        const QList<normelo::Zeile> t = NormeloUebung::tabelle();
+        QCOMPARE(t.size(), 24);
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const normelo::Zeile& z = t.at(i);
+            QVERIFY2(!z.aufgabe.isEmpty() && !z.loesung.isEmpty() && !z.hinweis.isEmpty(),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(z.aufgabe != z.loesung, qPrintable(QString::number(i)));
+            for (const QChar c : z.aufgabe + z.loesung + z.hinweis)
                 QVERIFY2(pultino::ansiCode(c) != '?', qPrintable(QStringLiteral("%1: %2").arg(i).arg(c)));
         }
-        QCOMPARE(pultino::ansiCode(l.at(4).back()), 0x80);  // euro sign
-        QCOMPARE(pultino::ansiCode(l.at(11).at(3)), 0xB0);  // degree sign
-        QCOMPARE(pultino::ansiCode(l.at(15).back()), 0xB2); // squared
-        QCOMPARE(l.at(5).left(2), QStringLiteral("§§"));
+        QCOMPARE(pultino::ansiCode(t.at(4).loesung.back()), 0x80);  // euro sign
+        QCOMPARE(pultino::ansiCode(t.at(11).loesung.at(3)), 0xB0);  // degree sign
+        QCOMPARE(pultino::ansiCode(t.at(15).loesung.back()), 0xB2); // squared
+        QCOMPARE(t.at(5).loesung.left(2), QStringLiteral("§§"));
     }
 
-    void revealBeforeStartDoesNothing()
+    // The task is shown, the solution is what counts, and the instruction stands until the first task.
+    void comparesWithTheHiddenSolution_data()
     {
-        NormeloAblauf a;
-        a.Form_Load();
-        const guided_input::Ansicht vorher = a.ansicht();
-        a.Aufdecken();
-        QCOMPARE(a.LoesungGezeigt(), 0);
-        QVERIFY(a.ansicht().Eingabe_Text.isEmpty());
-        QVERIFY(!a.ansicht().Eingabe_Enabled);
-        QCOMPARE(a.ansicht().Fokuswechsel, vorher.Fokuswechsel);
-        QVERIFY(!a.ansicht().Lachen_Visible && !a.ansicht().Trauer_Visible);
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("weiter");
+        QTest::addColumn<bool>("falsch");
+        QTest::newRow("the task is not the target") << 0 << QStringLiteral("Schulze gegen Schmidt") << false << true;
+        QTest::newRow("missing space") << 0 << QStringLiteral("Schulze ./.Schmidt") << false << true;
+        QTest::newRow("trailing space") << 2 << QStringLiteral("07:15 Uhr ") << false << true;
+        QTest::newRow("4%ig") << 13 << QStringLiteral("4%ig") << true << false;
+        QTest::newRow("space before percent") << 13 << QStringLiteral("4 %ig") << false << true;
+        QTest::newRow("period times") << 20 << QStringLiteral("3 . 4 = 12") << true << false;
+        QTest::newRow("asterisk times") << 20 << QStringLiteral("3 * 4 = 12") << false << true;
+    }
+    void comparesWithTheHiddenSolution()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, weiter);
+        QFETCH(bool, falsch);
+        NormeloUebung u;
+        QCOMPARE(u.kurs().ansicht().hinweis, NormeloUebung::anleitung());
+        while (u.kurs().aufgabeNr() < item)
+            u.kurs().weiter();
+        QCOMPARE(u.kurs().ansicht().vorlage, NormeloUebung::tabelle().at(item).aufgabe);
+        QCOMPARE(u.kurs().ansicht().hinweis, NormeloUebung::tabelle().at(item).hinweis);
+        QCOMPARE(u.kurs().ansicht().restAnzahl, QStringLiteral("...noch %1").arg(23 - item));
+        u.kurs().eingabeGeaendert(eingabe);
+        QCOMPARE(u.kurs().ansicht().weiterSichtbar, weiter);
+        QCOMPARE(u.kurs().ansicht().gesicht, falsch ? Gesicht::Traurig : Gesicht::Lachend);
     }
 
     void revealThenRepeatThenType()
     {
-        NormeloAblauf a;
-        a.Form_Load();
-        a.Naechste();
-        QCOMPARE(a.ansicht().Anzeige_Caption, QStringLiteral("Schulze gegen Schmidt"));
-        QCOMPARE(a.ansicht().Label1_Caption,
-                 QStringLiteral("Als Zeichen für gegen wird im Rechtsverkehr ./. verwendet."));
+        NormeloUebung u;
+        u.kurs().loesungZeigen();
+        QVERIFY(u.kurs().ansicht().eingabe.isEmpty());
+        QVERIFY(!u.kurs().ansicht().eingabeBereit);
 
-        a.Aufdecken();
-        QCOMPARE(a.LoesungGezeigt(), 1);
-        QCOMPARE(a.ansicht().Eingabe_Text, QStringLiteral("Schulze ./. Schmidt"));
-        QCOMPARE(a.ansicht().Eingabe_ForeColor, guided_input::kFensterText);
-        QVERIFY(a.ansicht().Lachen_Visible);
-        QVERIFY(!a.ansicht().Command1_Visible);
-        QCOMPARE(a.ansicht().Fokus, FokusZiel::Command2);
+        u.kurs().weiter();
+        u.kurs().loesungZeigen();
+        QCOMPARE(u.kurs().ansicht().eingabe, QStringLiteral("Schulze ./. Schmidt"));
+        QCOMPARE(u.kurs().ansicht().eingabeFarbe, guided_input::kFensterText);
+        QCOMPARE(u.kurs().ansicht().gesicht, Gesicht::Lachend);
+        QVERIFY(!u.kurs().ansicht().weiterSichtbar);
+        QCOMPARE(u.kurs().ansicht().fokus, FokusZiel::Wiederholen);
 
-        // Deleting the last character and typing it again does not clear the flag.
-        a.Eingabe_Change(QStringLiteral("Schulze ./. Schmid"));
-        tippe(a, QStringLiteral("t"));
-        QVERIFY(!a.ansicht().Command1_Visible);
-        QCOMPARE(a.LoesungGezeigt(), 1);
-
-        a.Wiederholen();
-        QCOMPARE(a.LoesungGezeigt(), 0);
-        QVERIFY(a.ansicht().Eingabe_Text.isEmpty());
-        QCOMPARE(a.ansicht().Fokus, FokusZiel::Eingabe);
-        tippe(a, QStringLiteral("Schulze ./. Schmidt"));
-        QVERIFY(a.ansicht().Command1_Visible);
-        QCOMPARE(a.ansicht().Fokus, FokusZiel::Command1);
-    }
-
-    void flagOutlivesWeiter()
-    {
-        NormeloAblauf a;
-        a.Form_Load();
-        a.Naechste();
-        tippe(a, QStringLiteral("Schulze ./. Schmidt"));
-        QVERIFY(a.ansicht().Command1_Visible);
-
-        // A reveal while "Weiter" is visible leaves it visible.
-        a.Aufdecken();
-        QVERIFY(a.ansicht().Command1_Visible);
-        QCOMPARE(a.ansicht().Fokus, FokusZiel::Command2);
-
-        a.Naechste();
-        QCOMPARE(a.AufgabeNr(), 1);
-        QCOMPARE(a.LoesungGezeigt(), 1);
-        QCOMPARE(a.ansicht().Anzahl_Caption, QStringLiteral("...noch 22"));
-        tippe(a, QStringLiteral("Aue - Annaberg"));
-        QVERIFY(a.ansicht().Lachen_Visible);
-        QVERIFY(!a.ansicht().Command1_Visible);
-
-        a.Wiederholen();
-        tippe(a, QStringLiteral("Aue - Annaberg"));
-        QVERIFY(a.ansicht().Command1_Visible);
+        u.kurs().wiederholen();
+        QVERIFY(u.kurs().ansicht().eingabe.isEmpty());
+        tippe(u, QStringLiteral("Schulze ./. Schmidt"));
+        QVERIFY(u.kurs().ansicht().weiterSichtbar);
+        QCOMPARE(u.kurs().ansicht().fokus, FokusZiel::Weiter);
     }
 };
 

@@ -100,10 +100,10 @@ bool warteBis(const std::function<bool()>& bedingung)
 
 void tippe(QWidget& fenster, const QString& text)
 {
-    fenster.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    if (auto* zeile = fenster.findChild<QLineEdit*>(QStringLiteral("Eingabe")))
+    fenster.findChild<QPushButton*>(QStringLiteral("weiterKnopf"))->click();
+    if (auto* zeile = fenster.findChild<QLineEdit*>(QStringLiteral("eingabe")))
         zeile->insert(text);
-    else if (auto* feld = fenster.findChild<QPlainTextEdit*>(QStringLiteral("Eingabe")))
+    else if (auto* feld = fenster.findChild<QPlainTextEdit*>(QStringLiteral("eingabe")))
         feld->insertPlainText(text);
 }
 
@@ -165,17 +165,17 @@ int main(int argc, char** argv)
         gut &= speichere(verkleinert(fenster), ordner, QStringLiteral("Ziehen"));
     }
     {
-        auto fenster = zeichora::makeForm1();
+        auto fenster = std::make_unique<zeichora::ZeichoraFenster>();
         tippe(*fenster, QStringLiteral("wissbeg"));
         gut &= speichere(verkleinert(*fenster), ordner, QStringLiteral("Zeichora"));
     }
     {
-        auto fenster = normelo::makeForm1();
+        auto fenster = std::make_unique<normelo::NormeloFenster>();
         tippe(*fenster, QStringLiteral("Schulze ./"));
         gut &= speichere(verkleinert(*fenster), ordner, QStringLiteral("Normelo"));
     }
     {
-        auto fenster = texlauf::makeForm1();
+        auto fenster = std::make_unique<texlauf::TexlaufFenster>();
         tippe(*fenster, QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie"));
         gut &= speichere(ganzeBreite(*fenster), ordner, QStringLiteral("Texlauf"));
     }

@@ -1,36 +1,37 @@
 // Copy typing: keystroke count, speed rating, error count and the window caption.
-#include "texlauf_ablauf.h"
-
-#include <clock.h>
+#include "texlauf_rules.h"
 
 #include <QTest>
 
 using guided_input::FokusZiel;
-using texlauf::TexlaufAblauf;
+using guided_input::Gesicht;
+using texlauf::TexlaufUebung;
 
 namespace {
 
+// The exercise on a clock the test sets.
 struct Lauf {
     Lauf()
-        : a({}, [this] { return uhr; })
+        : u(pultino::Aussenwelt{
+              .meldung = {}, .beenden = {}, .zufall = {}, .zufallNeuSaeen = {}, .uhr = [this] { return uhr; }})
     {
-        a.Form_Load();
     }
     void tippe(const QString& text)
     {
         for (const QChar c : text)
-            a.Eingabe_Change(a.ansicht().Eingabe_Text + c);
+            u.kurs().eingabeGeaendert(v().eingabe + c);
     }
     void loesche(int zeichen)
     {
         for (int i = 0; i < zeichen; ++i)
-            a.Eingabe_Change(a.ansicht().Eingabe_Text.chopped(1));
+            u.kurs().eingabeGeaendert(v().eingabe.chopped(1));
     }
-    QString text() const { return a.aufgaben().at(a.AufgabeNr()).ziel; }
-    QString titel() const { return a.ansicht().Form1_Caption; }
+    const guided_input::Ansicht& v() const { return u.kurs().ansicht(); }
+    QString text() const { return u.kurs().aufgabe().ziel; }
+    QString titel() const { return u.fenstertitel(); }
 
     double uhr = 5000;
-    TexlaufAblauf a;
+    TexlaufUebung u;
 };
 
 } // namespace
@@ -55,7 +56,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, anschlaege);
-        QCOMPARE(TexlaufAblauf::anschlaegeVon(text), anschlaege);
+        QCOMPARE(TexlaufUebung::anschlaegeVon(text), anschlaege);
     }
 
     // The edges of every range of two-keystroke codes.
@@ -77,7 +78,7 @@ private Q_SLOTS:
     {
         QFETCH(int, code);
         QFETCH(bool, zwei);
-        QCOMPARE(TexlaufAblauf::istZweitaste(code), zwei);
+        QCOMPARE(TexlaufUebung::istZweitaste(code), zwei);
     }
 
     void rating_data()
@@ -103,131 +104,134 @@ private Q_SLOTS:
         QFETCH(double, anfang);
         QFETCH(double, ende);
         QFETCH(int, proMinute);
-        QCOMPARE(TexlaufAblauf::bewertung(anschlaege, anfang, ende), proMinute);
-        QCOMPARE(TexlaufAblauf::zeitText(proMinute),
+        QCOMPARE(TexlaufUebung::bewertung(anschlaege, anfang, ende), proMinute);
+        QCOMPARE(TexlaufUebung::zeitText(proMinute),
                  QStringLiteral("ca. ") + QString::number(proMinute) + QStringLiteral(" Anschläge pro min"));
     }
 
-    void attemptsAreTimedOnAClockThatNeverTurnsBack()
+    // A clock that jumps back (the time of day across midnight does) gives no negative rating and no
+    // division by zero: the attempt counts one whole second.
+    void aClockThatJumpsBackGivesASoundRating()
     {
-        // The program's own clock, not the time of day, which starts again at midnight.
-        TexlaufAblauf a;
-        using Fn = double (*)();
-        const Fn* fn = a.uhr().target<Fn>();
-        QVERIFY(fn);
-        QVERIFY(*fn == &pultino::monotonicSeconds);
+        Lauf l;
+        l.u.kurs().weiter();
+        l.uhr = 4990;
+        l.tippe(l.text());
+        QCOMPARE(l.u.ende(), 4990.0);
+        QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 19200 Anschläge pro min"));
+        QVERIFY(l.v().weiterSichtbar);
     }
 
     void startShowsTextZeroWithItsKeystrokes()
     {
         Lauf l;
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining"));
-        QCOMPARE(l.a.ansicht().Eingabe_ForeColor, 0x00000000u);
-        l.a.Naechste();
-        QCOMPARE(l.a.Anschlaege(), 320);
+        QCOMPARE(l.v().eingabeFarbe, 0x00000000u);
+        l.u.kurs().weiter();
+        QCOMPARE(l.u.anschlaege(), 320);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge"));
-        QCOMPARE(l.a.ansicht().Anzahl_Caption, QStringLiteral("...noch 20"));
-        QVERIFY(l.a.ansicht().Zeit_Caption.isEmpty());
-        QCOMPARE(l.a.Anfang(), 5000.0);
-        QCOMPARE(l.a.Fehler(), 0);
-        QCOMPARE(l.a.Fehlerstatus(), 0);
+        QCOMPARE(l.v().restAnzahl, QStringLiteral("...noch 20"));
+        QVERIFY(l.u.bewertungsText().isEmpty());
+        QCOMPARE(l.u.anfang(), 5000.0);
+        QCOMPARE(l.u.fehler(), 0);
+        QCOMPARE(l.u.fehlerGezaehlt(), false);
     }
 
     void countsAnErrorOncePerSlip()
     {
         Lauf l;
-        l.a.Naechste();
+        l.u.kurs().weiter();
         l.tippe(QStringLiteral("Das x"));
-        QCOMPARE(l.a.ansicht().Eingabe_ForeColor, guided_input::kRot);
+        QCOMPARE(l.v().eingabeFarbe, guided_input::kRot);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
         l.tippe(QStringLiteral("yz"));
-        QCOMPARE(l.a.Fehler(), 1);
+        QCOMPARE(l.u.fehler(), 1);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
 
         // Put right again: the caption keeps the count, the next slip counts anew.
         l.loesche(3);
-        QCOMPARE(l.a.Fehlerstatus(), 0);
-        QVERIFY(l.a.ansicht().Lachen_Visible);
+        QCOMPARE(l.u.fehlerGezaehlt(), false);
+        QVERIFY(l.v().gesicht == Gesicht::Lachend);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
         l.tippe(QStringLiteral("q"));
-        QCOMPARE(l.a.Fehler(), 2);
+        QCOMPARE(l.u.fehler(), 2);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 2 Fehler"));
 
         // The Enter key gives a line break, which no text holds: another error.
         l.loesche(1);
         l.tippe(QStringLiteral("\n"));
-        QCOMPARE(l.a.Fehler(), 3);
-        QVERIFY(l.a.ansicht().Trauer_Visible);
+        QCOMPARE(l.u.fehler(), 3);
+        QVERIFY(l.v().gesicht == Gesicht::Traurig);
     }
 
     void repeatStartsTheAttemptAgain()
     {
         Lauf l;
-        l.a.Naechste();
+        l.u.kurs().weiter();
         l.uhr = 5107.6;
         l.tippe(l.text());
-        QCOMPARE(l.a.ansicht().Zeit_Caption, QStringLiteral("ca. 120 Anschläge pro min"));
+        QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 120 Anschläge pro min"));
         l.tippe(QStringLiteral("x"));
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
 
         l.uhr = 6000;
-        l.a.Wiederholen();
+        l.u.kurs().wiederholen();
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge"));
-        QCOMPARE(l.a.Fehler(), 0);
-        QCOMPARE(l.a.Fehlerstatus(), 0);
-        QCOMPARE(l.a.Anfang(), 6000.0);
-        QCOMPARE(l.a.Anschlaege(), 320);
-        QCOMPARE(l.a.ansicht().Zeit_Caption, QStringLiteral("ca. 120 Anschläge pro min"));
-        QVERIFY(!l.a.ansicht().Command1_Visible);
+        QCOMPARE(l.u.fehler(), 0);
+        QCOMPARE(l.u.fehlerGezaehlt(), false);
+        QCOMPARE(l.u.anfang(), 6000.0);
+        QCOMPARE(l.u.anschlaege(), 320);
+        QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 120 Anschläge pro min"));
+        QVERIFY(!l.v().weiterSichtbar);
 
         // The next rating is taken against the new start.
         l.uhr = 6085.0;
         l.tippe(l.text());
-        QCOMPARE(l.a.ansicht().Zeit_Caption, QStringLiteral("ca. 180 Anschläge pro min"));
+        QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 180 Anschläge pro min"));
     }
 
     void completedSpoiltAndCompletedAgain()
     {
         Lauf l;
-        l.a.Naechste();
+        l.u.kurs().weiter();
         l.uhr = 5107.6;
         l.tippe(l.text());
-        QCOMPARE(l.a.Ende(), 5107.6);
-        QCOMPARE(l.a.ansicht().Zeit_Caption, QStringLiteral("ca. 120 Anschläge pro min"));
-        QVERIFY(l.a.ansicht().Command1_Visible);
-        QCOMPARE(l.a.ansicht().Fokus, FokusZiel::Command1);
-        const int wechsel = l.a.ansicht().Fokuswechsel;
+        QCOMPARE(l.u.ende(), 5107.6);
+        QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 120 Anschläge pro min"));
+        QVERIFY(l.v().weiterSichtbar);
+        QCOMPARE(l.v().fokus, FokusZiel::Weiter);
+        const int wechsel = l.v().fokuswechsel;
 
         l.uhr = 5200;
         l.tippe(QStringLiteral("."));
-        QVERIFY(l.a.ansicht().Trauer_Visible);
+        QVERIFY(l.v().gesicht == Gesicht::Traurig);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
-        QVERIFY(l.a.ansicht().Command1_Visible);
-        QCOMPARE(l.a.Ende(), 5107.6);
+        QVERIFY(l.v().weiterSichtbar);
+        QCOMPARE(l.u.ende(), 5107.6);
 
         l.loesche(1);
-        QCOMPARE(l.a.Ende(), 5200.0);
-        QCOMPARE(l.a.ansicht().Zeit_Caption, QStringLiteral("ca. 60 Anschläge pro min"));
-        QCOMPARE(l.a.ansicht().Fokuswechsel, wechsel + 1);
-        QCOMPARE(l.a.ansicht().Fokus, FokusZiel::Command1);
+        QCOMPARE(l.u.ende(), 5200.0);
+        QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 60 Anschläge pro min"));
+        QCOMPARE(l.v().fokuswechsel, wechsel + 1);
+        QCOMPARE(l.v().fokus, FokusZiel::Weiter);
     }
 
     void nextTextResetsErrorsAndCountsItsKeystrokes()
     {
         Lauf l;
-        l.a.Naechste();
+        l.u.kurs().weiter();
         l.tippe(QStringLiteral("x"));
-        l.a.Eingabe_Change(l.text());
-        QCOMPARE(l.a.Fehler(), 1);
+        l.u.kurs().eingabeGeaendert(l.text());
+        QCOMPARE(l.u.fehler(), 1);
         l.uhr = 7000;
-        l.a.Naechste();
-        QCOMPARE(l.a.Fehler(), 0);
-        QCOMPARE(l.a.Fehlerstatus(), 0);
-        QCOMPARE(l.a.Anfang(), 7000.0);
-        QCOMPARE(l.a.Anschlaege(), TexlaufAblauf::anschlaegeVon(l.text()));
-        QCOMPARE(l.titel(), QStringLiteral("Schreibtraining %1 Anschläge").arg(l.a.Anschlaege()));
+        l.u.kurs().weiter();
+        QCOMPARE(l.u.fehler(), 0);
+        QCOMPARE(l.u.fehlerGezaehlt(), false);
+        QCOMPARE(l.u.anfang(), 7000.0);
+        QCOMPARE(l.u.anschlaege(), TexlaufUebung::anschlaegeVon(l.text()));
+        QCOMPARE(l.titel(), QStringLiteral("Schreibtraining %1 Anschläge").arg(l.u.anschlaege()));
         // The rating of the last completion stays until the next one.
-        QVERIFY(!l.a.ansicht().Zeit_Caption.isEmpty());
+        QVERIFY(!l.u.bewertungsText().isEmpty());
     }
 };
 

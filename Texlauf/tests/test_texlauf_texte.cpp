@@ -2,7 +2,7 @@
 // its length, its capitals, the other characters that need Shift or AltGr, the characters above the
 // ASCII range and the keystroke count the program shows for it. Whoever rewords a text has to keep
 // these figures, and the wording has to keep the rules a learner relies on.
-#include "texlauf_ablauf.h"
+#include "texlauf_rules.h"
 #include "texlauf_texte.h"
 
 #include <QMap>
@@ -121,7 +121,7 @@ private Q_SLOTS:
         // no sign the row does not name.
         QCOMPARE(unerwartet, QString());
 
-        QCOMPARE(texlauf::TexlaufAblauf::anschlaegeVon(text), anschlaege);
+        QCOMPARE(texlauf::TexlaufUebung::anschlaegeVon(text), anschlaege);
     }
 
     void textsReadAsALearnerTypesThem()

@@ -1,12 +1,12 @@
 // The item table of the keyboard exercise: the forms the items must have, and what the course adds.
-#include "zeichora_ablauf.h"
+#include "zeichora_rules.h"
 
 #include <text.h>
 
 #include <QRegularExpression>
 #include <QTest>
 
-using zeichora::ZeichoraAblauf;
+using zeichora::ZeichoraUebung;
 
 class ZeichoraRulesTest : public QObject {
     Q_OBJECT
@@ -14,8 +14,8 @@ class ZeichoraRulesTest : public QObject {
 private Q_SLOTS:
     void tableHoldsOneHintPerItem()
     {
-        const QStringList v = ZeichoraAblauf::vorgabe();
-        const QStringList h = ZeichoraAblauf::hinweis();
+        const QStringList v = ZeichoraUebung::vorgabe();
+        const QStringList h = ZeichoraUebung::hinweis();
         QCOMPARE(v.size(), 31);
         QCOMPARE(h.size(), 31);
         QCOMPARE(h.at(4), h.at(5));
@@ -47,7 +47,7 @@ private Q_SLOTS:
         QFETCH(int, item);
         QFETCH(QList<int>, codes);
         QList<int> actual;
-        const QString vorgabe = ZeichoraAblauf::vorgabe().at(item);
+        const QString vorgabe = ZeichoraUebung::vorgabe().at(item);
         for (const QChar c : vorgabe)
             actual << pultino::ansiCode(c);
         QCOMPARE(actual, codes);
@@ -55,7 +55,7 @@ private Q_SLOTS:
 
     void exampleAddressesHaveTheirForm()
     {
-        const QStringList v = ZeichoraAblauf::vorgabe();
+        const QStringList v = ZeichoraUebung::vorgabe();
         // Item 8: lower-case local part, at sign, one second-level label, ".de".
         QVERIFY(QRegularExpression(QStringLiteral("^[a-z0-9]+@[a-z0-9-]+\\.de$")).match(v.at(8)).hasMatch());
         // Item 17: a host of three labels ending in ".de", directly followed by "/home.htm".
@@ -66,27 +66,57 @@ private Q_SLOTS:
         QVERIFY(v.at(17).startsWith(QStringLiteral("www.firma.de/")));
     }
 
-    void hintFollowsTheItemAndLabel2ShowsFromStart()
+    // What Zeichora adds to the course: the instruction first, then each item's hint; the prompt above
+    // the item from the first "Start" on.
+    void hintFollowsTheItemAndThePromptShowsFromStart()
     {
-        ZeichoraAblauf a;
-        a.Form_Load();
-        QCOMPARE(a.ansicht().Label1_Caption, ZeichoraAblauf::anleitung());
-        QVERIFY(!a.ansicht().Label2_Visible);
-        a.Naechste();
-        QCOMPARE(a.ansicht().Anzeige_Caption, QStringLiteral("wissbegierig"));
-        QCOMPARE(a.ansicht().Label1_Caption, ZeichoraAblauf::hinweis().at(0));
-        QVERIFY(a.ansicht().Label2_Visible);
-        a.Naechste();
-        a.Wiederholen();
-        QCOMPARE(a.ansicht().Anzeige_Caption, QStringLiteral("Computer"));
-        QCOMPARE(a.ansicht().Label1_Caption,
+        ZeichoraUebung u;
+        QCOMPARE(u.kurs().ansicht().hinweis, ZeichoraUebung::anleitung());
+        QVERIFY(u.kurs().ansicht().vorlage.isEmpty());
+        QVERIFY(!u.aufforderungSichtbar());
+        u.kurs().weiter();
+        QCOMPARE(u.kurs().ansicht().vorlage, QStringLiteral("wissbegierig"));
+        QCOMPARE(u.kurs().ansicht().hinweis, ZeichoraUebung::hinweis().at(0));
+        QCOMPARE(u.kurs().ansicht().restAnzahl, QStringLiteral("...noch 30"));
+        QVERIFY(u.aufforderungSichtbar());
+        u.kurs().weiter();
+        u.kurs().wiederholen();
+        QCOMPARE(u.kurs().ansicht().vorlage, QStringLiteral("Computer"));
+        QCOMPARE(u.kurs().ansicht().hinweis,
                  QStringLiteral("Ein großer Buchstabe wird durch Niederhalten der Umschalttaste eingegeben."));
-        QVERIFY(a.ansicht().Label2_Visible);
-        QCOMPARE(a.LoesungGezeigt(), 0);
-        // No reveal here: the button of the other exercise changes nothing.
-        a.Aufdecken();
-        QCOMPARE(a.LoesungGezeigt(), 0);
-        QVERIFY(a.ansicht().Eingabe_Text.isEmpty());
+        QVERIFY(u.aufforderungSichtbar());
+    }
+
+    // Typed a character at a time: where the input first turns red (0 = never).
+    void turnsRedAtTheFirstWrongCharacter_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<int>("rotAb");
+        QTest::newRow("small c") << 1 << QStringLiteral("computer") << 1;
+        QTest::newRow("1-2 without spaces") << 3 << QStringLiteral("1-2") << 2;
+        QTest::newRow("without quotation marks") << 11 << QStringLiteral("Er sagte: Komm her!") << 11;
+        QTest::newRow("accents come with their letter") << 20 << QStringLiteral("René, Dekolleté") << 0;
+        QTest::newRow("letter e for é") << 20 << QStringLiteral("Rene") << 4;
+        QTest::newRow("circumflex comes with the digit") << 29 << QStringLiteral("^6") << 0;
+    }
+    void turnsRedAtTheFirstWrongCharacter()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, getippt);
+        QFETCH(int, rotAb);
+        ZeichoraUebung u;
+        while (u.kurs().aufgabeNr() < item)
+            u.kurs().weiter();
+        int rot = 0;
+        for (qsizetype i = 0; i < getippt.size() && rot == 0; ++i) {
+            u.kurs().eingabeGeaendert(getippt.left(i + 1));
+            if (u.kurs().ansicht().gesicht == guided_input::Gesicht::Traurig)
+                rot = int(i + 1);
+        }
+        QCOMPARE(rot, rotAb);
+        if (rotAb == 0)
+            QVERIFY(u.kurs().ansicht().weiterSichtbar);
     }
 };
 

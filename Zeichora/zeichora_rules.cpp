@@ -1,23 +1,36 @@
-#include "zeichora_ablauf.h"
+#include "zeichora_rules.h"
 
 #include <QStringList>
 
 namespace zeichora {
 
-ZeichoraAblauf::ZeichoraAblauf(guided_input::Aufrufe aufrufe)
-    : Uebungsablauf(std::move(aufrufe))
+namespace {
+
+guided_input::Kurs zeichoraKurs()
 {
-    a_.Form1_Caption = QStringLiteral("Tastatur kennen lernen");
-    a_.Label1_Caption = anleitung();
+    const QStringList v = ZeichoraUebung::vorgabe();
+    const QStringList h = ZeichoraUebung::hinweis();
+    guided_input::Kurs kurs;
+    kurs.hinweisVorDemStart = ZeichoraUebung::anleitung();
+    for (qsizetype i = 0; i < v.size(); ++i)
+        kurs.aufgaben.append({.vorlage = v.at(i), .ziel = v.at(i), .hinweis = h.at(i)});
+    return kurs;
 }
 
-QString ZeichoraAblauf::anleitung()
+} // namespace
+
+ZeichoraUebung::ZeichoraUebung(pultino::Aussenwelt welt)
+    : kurs_(zeichoraKurs(), std::move(welt), this)
+{
+}
+
+QString ZeichoraUebung::anleitung()
 {
     return QStringLiteral("Geben Sie die vorgegebenen Wörter und Wortgruppen ein. Bei einer fehlerhaften Eingabe "
                           "färbt sich der Text rot! Klicken Sie auf [Start], um die Übung zu beginnen!");
 }
 
-QStringList ZeichoraAblauf::vorgabe()
+QStringList ZeichoraUebung::vorgabe()
 {
     return {
         QStringLiteral("wissbegierig"),
@@ -56,7 +69,7 @@ QStringList ZeichoraAblauf::vorgabe()
     };
 }
 
-QStringList ZeichoraAblauf::hinweis()
+QStringList ZeichoraUebung::hinweis()
 {
     const QString leertasteBeiAbkuerzung =
         QStringLiteral("Auch bei dieser Abkürzung muss eine Leertaste geschrieben werden.");
@@ -98,19 +111,9 @@ QStringList ZeichoraAblauf::hinweis()
     };
 }
 
-QList<guided_input::Aufgabe> ZeichoraAblauf::tabelle() const
+void ZeichoraUebung::aufgabeBegonnen(const guided_input::Aufgabe&)
 {
-    const QStringList v = vorgabe();
-    const QStringList h = hinweis();
-    QList<guided_input::Aufgabe> t;
-    for (qsizetype i = 0; i < v.size(); ++i)
-        t.append({v[i], v[i], h.value(i)});
-    return t;
-}
-
-void ZeichoraAblauf::amEndeVonNaechste()
-{
-    a_.Label2_Visible = true;
+    aufforderungSichtbar_ = true;
 }
 
 } // namespace zeichora

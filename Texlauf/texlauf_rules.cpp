@@ -1,0 +1,111 @@
+#include "texlauf_rules.h"
+
+#include "texlauf_texte.h"
+
+#include <clock.h>
+#include <text.h>
+
+#include <QStringList>
+#include <cmath>
+
+namespace texlauf {
+
+namespace {
+
+const QString kTitel = QStringLiteral("Schreibtraining");
+
+guided_input::Kurs texlaufKurs()
+{
+    guided_input::Kurs kurs;
+    kurs.vorlageVorDemStart = anleitung();
+    // The box's design colour is black until the first check gives it the window text colour.
+    kurs.eingabeFarbeVorDemStart = 0x00000000;
+    for (const QString& text : vorgabeTexte())
+        kurs.aufgaben.append({.vorlage = text, .ziel = text, .hinweis = {}});
+    return kurs;
+}
+
+bool zwischen(int code, char von, char bis)
+{
+    return code >= von && code <= bis;
+}
+
+} // namespace
+
+TexlaufUebung::TexlaufUebung(pultino::Aussenwelt welt)
+    : kurs_(texlaufKurs(), welt, this)
+    , uhr_(welt.uhr ? std::move(welt.uhr) : &pultino::monotonicSeconds)
+    , fenstertitel_(kTitel)
+{
+}
+
+bool TexlaufUebung::istZweitaste(int x)
+{
+    // The shifted signs of the digit row and beside it, the capital letters, and what AltGr brings on
+    // the keys beside the letters. "#", "+", "<", "^", "`" and everything above 127 take one key.
+    return x == '!' || x == '"' || zwischen(x, '$', '*') || x == '/' || x == ':' || x == ';' || zwischen(x, '=', ']') ||
+           x == '_' || zwischen(x, '{', '~');
+}
+
+int TexlaufUebung::anschlaegeVon(const QString& text)
+{
+    int anschlaege = 0;
+    for (const QChar c : text)
+        anschlaege += istZweitaste(pultino::ansiCode(c)) ? 2 : 1;
+    return anschlaege;
+}
+
+int TexlaufUebung::bewertung(int anschlaege, double anfang, double ende)
+{
+    // Completing within the first second (a pasted text) would divide by zero, and a clock that went
+    // back would give a negative rating: the attempt counts at least one whole second.
+    const double d = std::max(1.0, std::floor(ende - anfang));
+    const double q = std::floor(anschlaege / d);
+    return pultino::toInt16(60 * q);
+}
+
+QString TexlaufUebung::zeitText(int proMinute)
+{
+    return QStringLiteral("ca. ") + QString::number(proMinute) + QStringLiteral(" Anschläge pro min");
+}
+
+QString TexlaufUebung::titelMitAnschlaegen() const
+{
+    return kTitel + u' ' + QString::number(anschlaege_) + QStringLiteral(" Anschläge");
+}
+
+void TexlaufUebung::aufgabeBegonnen(const guided_input::Aufgabe& aufgabe)
+{
+    fehler_ = 0;
+    anfang_ = uhr_();
+    anschlaege_ = anschlaegeVon(aufgabe.vorlage);
+    fenstertitel_ = titelMitAnschlaegen();
+}
+
+void TexlaufUebung::geprueft(guided_input::Befund befund)
+{
+    if (befund == guided_input::Befund::Falsch) {
+        // One error per slip: further wrong keystrokes count only after the input was put right again.
+        if (fehlerGezaehlt_)
+            return;
+        fehler_ = pultino::toInt16(fehler_ + 1);
+        fehlerGezaehlt_ = true;
+        fenstertitel_ = titelMitAnschlaegen() + u' ' + QString::number(fehler_) + QStringLiteral(" Fehler");
+        return;
+    }
+    fehlerGezaehlt_ = false;
+    if (befund == guided_input::Befund::Vollstaendig) {
+        ende_ = uhr_();
+        bewertungsText_ = zeitText(bewertung(anschlaege_, anfang_, ende_));
+    }
+}
+
+void TexlaufUebung::wiederholt()
+{
+    fehler_ = 0;
+    fehlerGezaehlt_ = false;
+    anfang_ = uhr_();
+    fenstertitel_ = titelMitAnschlaegen();
+}
+
+} // namespace texlauf

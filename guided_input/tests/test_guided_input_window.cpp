@@ -1,0 +1,422 @@
+// The guided input window over a small course and layouts of its own, driven with real mouse and key
+// events.
+#include "guided_input_window.h"
+
+#include <application.h>
+#include <call_recorder.h>
+#include <controls.h>
+#include <fonts.h>
+#include <info_dialog.h>
+#include <services.h>
+#include <twips.h>
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using guided_input::EingabeFenster;
+using guided_input::Gestalt;
+
+namespace {
+
+guided_input::Kurs kurs()
+{
+    guided_input::Kurs kurs;
+    kurs.vorlageVorDemStart = QStringLiteral("Vorweg");
+    kurs.hinweisVorDemStart = QStringLiteral("Anleitung");
+    kurs.aufgaben = {
+        {.vorlage = QStringLiteral("Sätze"), .ziel = QStringLiteral("Sätze"), .hinweis = QStringLiteral("eins")},
+        {.vorlage = QStringLiteral("Euro"), .ziel = QStringLiteral("67,89 € 6 µ"), .hinweis = QStringLiteral("zwei")},
+    };
+    return kurs;
+}
+
+// A single-line layout with a hint, and a multi-line one without; places chosen so that no two
+// controls share an edge by accident.
+Gestalt einzeilig()
+{
+    return {
+        .titel = QStringLiteral("Probe einzeilig"),
+        .breite = 6000,
+        .hoehe = 4000,
+        .vorlage = {600, 2400, 4935, 615},
+        .vorlageSchrift = pultino::layoutFont(QStringLiteral("Arial"), 18),
+        .eingabe = {480, 3120, 4000, 615},
+        .eingabeSchrift = pultino::layoutFont(QStringLiteral("Arial"), 21.75),
+        .hinweis = guided_input::Platz{360, 240, 5175, 1815},
+        .hinweisSchrift = pultino::layoutFont(QStringLiteral("Arial"), 12, true),
+        .weiter = {600, 3600, 1455, 375},
+        .restAnzahl = {2400, 3600, 1695, 255},
+        .gesicht = {0, 3120, 480, 480},
+        .wiederholen = {5000, 3000, 855, 735},
+        .wiederholenText = QStringLiteral("Eingabe wieder- holen"),
+        .info = {4500, 3600, 495, 375},
+        .infoSchrift = pultino::layoutFont(QStringLiteral("Arial"), 8.25),
+    };
+}
+
+Gestalt mehrzeilig()
+{
+    Gestalt g = einzeilig();
+    g.titel = QStringLiteral("Probe mehrzeilig");
+    g.vorlage = {120, 120, 5000, 900};
+    g.vorlageSchrift = pultino::layoutFont(QStringLiteral("Arial"), 12);
+    g.eingabe = {120, 1200, 5000, 900};
+    g.eingabeSchrift = g.vorlageSchrift;
+    g.mehrzeilig = true;
+    g.hinweis.reset();
+    g.wiederholen = {3000, 3000, 1695, 375};
+    g.wiederholenText = QStringLiteral("Eingabe wiederholen");
+    return g;
+}
+
+class Fenster : public EingabeFenster {
+public:
+    Fenster(const Gestalt& gestalt, guided_input::Kurs k)
+        : EingabeFenster(gestalt)
+        , uebung_(std::move(k), mitAnzeige(pultino::plattformAussenwelt()))
+    {
+        anschliessen(uebung_);
+    }
+
+private:
+    guided_input::EingabeUebung uebung_;
+};
+
+QPushButton* button(QWidget& w, const char* name)
+{
+    return w.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+QWidget* child(QWidget& w, const char* name)
+{
+    return w.findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+// Key presses as a keyboard gives them: QTest only maps ASCII, so the signs above it (umlauts, the
+// euro and micro signs) come as key events with their text, as a German keyboard layout sends them.
+void tippe(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, char(c.unicode()));
+        } else {
+            const QChar upper = c.toUpper();
+            const auto key = upper.unicode() <= 0xFF ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+QColor textColour(QWidget* eingabe)
+{
+    return eingabe->palette().color(QPalette::Active, QPalette::Text);
+}
+
+} // namespace
+
+class GuidedInputWindowTest : public QObject {
+    Q_OBJECT
+
+    QStringList calls_;
+
+    void shown(QWidget& w)
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { pultino::setUpLook(*qApp); }
+    void init() { pultino::testing::recordCalls(calls_); }
+    void cleanup() { pultino::testing::stopRecording(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<Gestalt>("gestalt");
+        QTest::newRow("single line with hint") << einzeilig();
+        QTest::newRow("multi-line") << mehrzeilig();
+    }
+    // Every control at the place, in the font and with the tip its layout gives it; the design state
+    // before the first "Start".
+    void layout()
+    {
+        QFETCH(Gestalt, gestalt);
+        Fenster w(gestalt, kurs());
+        shown(w);
+        QCOMPARE(w.windowTitle(), gestalt.titel);
+        QCOMPARE(w.size(), pultino::pxSize(gestalt.breite, gestalt.hoehe));
+        QVERIFY(!w.windowIcon().isNull());
+        struct Erwartet {
+            const char* name;
+            guided_input::Platz platz;
+            QFont font;
+            QString tipp;
+        };
+        QList<Erwartet> controls = {
+            {"vorlage", gestalt.vorlage, gestalt.vorlageSchrift, {}},
+            {"eingabe", gestalt.eingabe, gestalt.eingabeSchrift, {}},
+            {"weiterKnopf", gestalt.weiter, pultino::defaultFont(), gestalt.weiterTipp},
+            {"restAnzahl", gestalt.restAnzahl, pultino::defaultFont(), {}},
+            {"lachen", gestalt.gesicht, w.font(), {}},
+            {"trauer", gestalt.gesicht, w.font(), {}},
+            {"wiederholenKnopf", gestalt.wiederholen, pultino::defaultFont(), gestalt.wiederholenTipp},
+            {"infoKnopf", gestalt.info, gestalt.infoSchrift, gestalt.infoTipp},
+        };
+        if (gestalt.hinweis)
+            controls.append({"hinweis", *gestalt.hinweis, gestalt.hinweisSchrift, {}});
+        for (const Erwartet& c : controls) {
+            QWidget* widget = child(w, c.name);
+            QVERIFY2(widget, c.name);
+            QCOMPARE(widget->geometry(), pultino::pxRect(c.platz.links, c.platz.oben, c.platz.breite, c.platz.hoehe));
+            QCOMPARE(widget->font().family(), c.font.family());
+            QCOMPARE(widget->font().pixelSize(), c.font.pixelSize());
+            QCOMPARE(widget->font().bold(), c.font.bold());
+            QCOMPARE(widget->toolTip(), c.tipp);
+        }
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("hinweis")) != nullptr, gestalt.hinweis.has_value());
+        QCOMPARE(w.findChild<QPlainTextEdit*>(QStringLiteral("eingabe")) != nullptr, gestalt.mehrzeilig);
+
+        QCOMPARE(pultino::caption(w.findChild<QLabel*>(QStringLiteral("vorlage"))), QStringLiteral("Vorweg"));
+        if (gestalt.hinweis)
+            QCOMPARE(pultino::caption(w.findChild<QLabel*>(QStringLiteral("hinweis"))), QStringLiteral("Anleitung"));
+        QCOMPARE(button(w, "weiterKnopf")->text(), QStringLiteral("Start"));
+        QVERIFY(button(w, "weiterKnopf")->isVisible());
+        QVERIFY(!child(w, "lachen")->isVisible());
+        QVERIFY(!child(w, "trauer")->isVisible());
+        QVERIFY(!w.eingabe()->isEnabled());
+        QVERIFY(w.eingabeText().isEmpty());
+        // Each face draws its picture: the yellow disc shows between the eyes.
+        for (const char* name : {"lachen", "trauer"}) {
+            const QImage bild = child(w, name)->grab().toImage();
+            QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() / 4), QColor(Qt::yellow));
+        }
+        QCOMPARE(QApplication::focusWidget(), button(w, "weiterKnopf"));
+
+        // Labels and pictures never take the focus; the buttons and the box in this order.
+        for (QLabel* label : w.findChildren<QLabel*>())
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QStringList chain;
+        QWidget* next = button(w, "weiterKnopf");
+        do {
+            if (next->focusPolicy() & Qt::TabFocus)
+                chain << next->objectName();
+            next = next->nextInFocusChain();
+        } while (next != button(w, "weiterKnopf"));
+        QCOMPARE(chain, (QStringList{QStringLiteral("weiterKnopf"), QStringLiteral("eingabe"),
+                                     QStringLiteral("wiederholenKnopf"), QStringLiteral("infoKnopf")}));
+    }
+
+    // A caption too wide for its button wraps at word ends; every line fits inside the button, and the
+    // caption itself stays one text.
+    void narrowButtonWrapsItsCaption()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QPushButton* knopf = button(w, "wiederholenKnopf");
+        QCOMPARE(knopf->property("caption").toString(), QStringLiteral("Eingabe wieder- holen"));
+        QCOMPARE(knopf->accessibleName(), QStringLiteral("Eingabe wieder- holen"));
+        const QStringList zeilen = knopf->text().split(u'\n');
+        QVERIFY(zeilen.size() >= 2);
+        QCOMPARE(zeilen.join(u' '), QStringLiteral("Eingabe wieder- holen"));
+        for (const QString& zeile : zeilen)
+            QVERIFY2(knopf->fontMetrics().horizontalAdvance(zeile) < knopf->width() - 4, qPrintable(zeile));
+    }
+
+    // Real key events, including the signs that need Shift or AltGr on the keyboard.
+    void typingWithKeys_data()
+    {
+        QTest::addColumn<Gestalt>("gestalt");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<bool>("falsch");
+        QTest::addColumn<bool>("weiter");
+        QTest::newRow("umlaut") << einzeilig() << 0 << QStringLiteral("Sätze") << false << true;
+        QTest::newRow("ae for ä") << einzeilig() << 0 << QStringLiteral("Saetze") << true << false;
+        QTest::newRow("euro and micro signs") << einzeilig() << 1 << QStringLiteral("67,89 € 6 µ") << false << true;
+        QTest::newRow("multi-line, beginning") << mehrzeilig() << 1 << QStringLiteral("67,89") << false << false;
+        QTest::newRow("multi-line, complete") << mehrzeilig() << 1 << QStringLiteral("67,89 € 6 µ") << false << true;
+    }
+    void typingWithKeys()
+    {
+        QFETCH(Gestalt, gestalt);
+        QFETCH(int, item);
+        QFETCH(QString, tasten);
+        QFETCH(bool, falsch);
+        QFETCH(bool, weiter);
+        Fenster w(gestalt, kurs());
+        shown(w);
+        QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        while (w.kurs().aufgabeNr() < item)
+            w.kurs().weiter();
+        QCOMPARE(QApplication::focusWidget(), w.eingabe());
+
+        tippe(w.eingabe(), tasten);
+        QCOMPARE(w.eingabeText(), tasten);
+        QCOMPARE(textColour(w.eingabe()), falsch ? QColor(Qt::red) : pultino::layoutColor(guided_input::kFensterText));
+        QCOMPARE(child(w, "trauer")->isVisible(), falsch);
+        QCOMPARE(child(w, "lachen")->isVisible(), !falsch);
+        QCOMPARE(button(w, "weiterKnopf")->isVisible(), weiter);
+        if (weiter)
+            QCOMPARE(QApplication::focusWidget(), button(w, "weiterKnopf"));
+    }
+
+    void weiterFromTheKeyboard()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QPushButton* weiter = button(w, "weiterKnopf");
+        // "Start" has the focus when the window opens: the space bar starts.
+        QTest::keyClick(weiter, Qt::Key_Space);
+        QCOMPARE(pultino::caption(w.findChild<QLabel*>(QStringLiteral("vorlage"))), QStringLiteral("Sätze"));
+        QCOMPARE(pultino::caption(w.findChild<QLabel*>(QStringLiteral("restAnzahl"))), QStringLiteral("...noch 1"));
+        QCOMPARE(pultino::caption(w.findChild<QLabel*>(QStringLiteral("hinweis"))), QStringLiteral("eins"));
+        QVERIFY(child(w, "lachen")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.eingabe());
+
+        tippe(QApplication::focusWidget(), QStringLiteral("Sätze"));
+        QCOMPARE(QApplication::focusWidget(), weiter);
+        QCOMPARE(weiter->text(), QStringLiteral("Weiter"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(pultino::caption(w.findChild<QLabel*>(QStringLiteral("vorlage"))), QStringLiteral("Euro"));
+        QCOMPARE(pultino::caption(w.findChild<QLabel*>(QStringLiteral("restAnzahl"))), QStringLiteral("...noch 0"));
+        QCOMPARE(pultino::caption(w.findChild<QLabel*>(QStringLiteral("hinweis"))), QStringLiteral("zwei"));
+        QVERIFY(!weiter->isVisible());
+        QVERIFY(w.eingabeText().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.eingabe());
+    }
+
+    // "Weiter" takes the focus after a mouse click on "Start" and typing: its focus frame is drawn, so a
+    // beginner sees where Return goes without having pressed Tab.
+    void weiterShowsItsFocusFrame()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QPushButton* weiter = button(w, "weiterKnopf");
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        tippe(w.eingabe(), QStringLiteral("Sätze"));
+        QCOMPARE(QApplication::focusWidget(), weiter);
+        QStyleOptionButton option;
+        option.initFrom(weiter);
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+        // And the style really draws it: without the keyboard's focus change the button looks different.
+        const QImage mitRahmen = weiter->grab().toImage();
+        w.setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QVERIFY(mitRahmen != weiter->grab().toImage());
+    }
+
+    // The multi-line box keeps at most 32767 characters, as a single-line box does: a paste is cut to
+    // what fits, a key that would write into a full box is refused, shortcuts still work.
+    void multiLineBoxTakesNoMoreThanItsLimit()
+    {
+        Fenster w(mehrzeilig(), kurs());
+        shown(w);
+        QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        const QString lang(40000, u'a');
+        QApplication::clipboard()->setText(lang);
+        QTest::keyClick(w.eingabe(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.eingabeText(), lang.left(32767));
+        QCOMPARE(w.kurs().ansicht().eingabe.size(), 32767);
+        QTest::keyClick(w.eingabe(), Qt::Key_B);
+        QTest::keyClick(w.eingabe(), Qt::Key_Return);
+        QCOMPARE(w.eingabeText().size(), 32767);
+        QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
+        QTest::keyClick(w.eingabe(), Qt::Key_B);
+        QVERIFY(w.eingabeText().endsWith(u'b'));
+        QTest::keyClick(w.eingabe(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.eingabe(), Qt::Key_S);
+        QCOMPARE(w.eingabeText(), QStringLiteral("s"));
+        QVERIFY(child(w, "trauer")->isVisible());
+    }
+
+    // A shown text too long for its box at the layout's size is set a pixel smaller at a time until it
+    // fits; a multi-line box takes the same size, so the copy wraps as the text does.
+    void longTextShrinksToItsBox()
+    {
+        guided_input::Kurs k = kurs();
+        const QString lang =
+            QStringLiteral("Ein Satz, der in seinem Kasten mehr als drei Zeilen braucht. ").repeated(3);
+        k.aufgaben = {{.vorlage = QStringLiteral("kurz"), .ziel = QStringLiteral("kurz"), .hinweis = {}},
+                      {.vorlage = lang, .ziel = lang, .hinweis = {}}};
+        const Gestalt g = mehrzeilig();
+        Fenster w(g, k);
+        shown(w);
+        auto* vorlage = w.findChild<QLabel*>(QStringLiteral("vorlage"));
+        QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        QCOMPARE(vorlage->font().pixelSize(), g.vorlageSchrift.pixelSize());
+        QCOMPARE(w.eingabe()->font().pixelSize(), g.vorlageSchrift.pixelSize());
+
+        tippe(w.eingabe(), QStringLiteral("kurz"));
+        QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        QCOMPARE(pultino::caption(vorlage), lang);
+        const int px = vorlage->font().pixelSize();
+        QVERIFY(px < g.vorlageSchrift.pixelSize());
+        QCOMPARE(w.eingabe()->font().pixelSize(), px);
+        const auto hoehe = [&](int size) {
+            QFont f = vorlage->font();
+            f.setPixelSize(size);
+            return QFontMetrics(f).boundingRect(vorlage->contentsRect(), Qt::TextWordWrap, lang).height();
+        };
+        // The largest size that fits: one pixel more would not.
+        QVERIFY(hoehe(px) <= vorlage->contentsRect().height());
+        QVERIFY(hoehe(px + 1) > vorlage->contentsRect().height());
+    }
+
+    void repeatBeforeStartDoesNothing()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QTest::mouseClick(button(w, "wiederholenKnopf"), Qt::LeftButton);
+        QVERIFY(!w.eingabe()->isEnabled());
+        QVERIFY(button(w, "weiterKnopf")->isVisible());
+        QCOMPARE(button(w, "weiterKnopf")->text(), QStringLiteral("Start"));
+        QVERIFY(calls_.isEmpty());
+        QVERIFY(w.isVisible());
+    }
+
+    // The closing message comes over the window as it stands after the last item.
+    void closingMessageAfterTheLastWeiter()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QPushButton* weiter = button(w, "weiterKnopf");
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        w.kurs().weiter();
+        tippe(w.eingabe(), QStringLiteral("67,89 € 6 µ"));
+        QVERIFY(calls_.isEmpty());
+
+        QString eingabeBeimMelden;
+        pultino::setMessageHandler([&](const QString& prompt, const QString& title) {
+            eingabeBeimMelden = w.eingabeText();
+            calls_ << QStringLiteral("meldung[%1]:%2").arg(title, prompt);
+        });
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        QCOMPARE(calls_, (QStringList{QStringLiteral("meldung[Auf Wiedersehen!]:Herzlichen Glückwunsch! Alle "
+                                                     "Beispiele wurden richtig eingegeben!"),
+                                      QStringLiteral("ende")}));
+        QCOMPARE(eingabeBeimMelden, QStringLiteral("67,89 € 6 µ"));
+    }
+
+    void infoOpensTheDialogBeside()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QTest::mouseClick(button(w, "infoKnopf"), Qt::LeftButton);
+        QTRY_VERIFY(pultino::infoDialog());
+        QVERIFY(!pultino::infoDialog()->isModal());
+        // The exercise stays usable meanwhile.
+        QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        QCOMPARE(w.kurs().aufgabeNr(), 0);
+        QVERIFY(w.eingabe()->isEnabled());
+    }
+};
+
+QTEST_MAIN(GuidedInputWindowTest)
+#include "test_guided_input_window.moc"
