@@ -357,6 +357,22 @@ private Q_SLOTS:
             QCOMPARE(fenster->size(), client->size());
     }
 
+    // Every program shows an icon of its own in the task bar and the window list: two programs with
+    // the same picture look like one to a learner.
+    void symbole()
+    {
+        QHash<QByteArray, QString> vergeben;
+        for (const char* programm : {"Klick", "Doppelklick", "Ziehen", "Zeichora", "Normelo", "Texlauf", "Pultino"}) {
+            const std::unique_ptr<QWidget> fenster = baue(QString::fromLatin1(programm));
+            const QImage bild = fenster->windowIcon().pixmap(32, 32).toImage();
+            QVERIFY2(!bild.isNull(), programm);
+            const QByteArray bytes(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
+            QVERIFY2(!vergeben.contains(bytes),
+                     qPrintable(QStringLiteral("%1 has the icon of %2").arg(programm, vergeben.value(bytes))));
+            vergeben.insert(bytes, QString::fromLatin1(programm));
+        }
+    }
+
     void beschriftungen_data() { fenster_data(); }
 
     // Fixed captions, measured with the font each control really has.

@@ -152,7 +152,6 @@ private Q_SLOTS:
         shown(w);
         QCOMPARE(w.windowTitle(), gestalt.titel);
         QCOMPARE(w.size(), pultino::pxSize(gestalt.breite, gestalt.hoehe));
-        QVERIFY(!w.windowIcon().isNull());
         struct Erwartet {
             const char* name;
             guided_input::Platz platz;
