@@ -21,7 +21,7 @@ public:
         : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     {
-        setObjectName(QStringLiteral("frm_info"));
+        setObjectName(QStringLiteral("infoFenster"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(QStringLiteral("Information"));
         setWindowIcon(QIcon(QStringLiteral(":/pultino/info.svg")));
@@ -30,42 +30,45 @@ public:
         setBackColor(this, colors::kWhite);
         setFocusPolicy(Qt::NoFocus);
 
-        auto* frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), 120, 120, 6855, 1095, colors::kWhite);
-        makeLabel(frame1, QStringLiteral("Label1"), QStringLiteral("Zerbo-Lernmodule"), 120, 0, 6615, 975,
+        auto* titelRahmen =
+            makeFrame(this, QStringLiteral("titelRahmen"), QString(), 120, 120, 6855, 1095, colors::kWhite);
+        makeLabel(titelRahmen, QStringLiteral("reihenName"), QStringLiteral("Zerbo-Lernmodule"), 120, 0, 6615, 975,
                   {.font = layoutFont(QStringLiteral("Comic Sans MS"), 36),
                    .backColor = std::nullopt,
                    .foreColor = 0x000000C0});
 
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Entwickelt vom"), 240, 1320, 3615, 375,
+        makeLabel(this, QStringLiteral("entwickeltVom"), QStringLiteral("Entwickelt vom"), 240, 1320, 3615, 375,
                   {.font = layoutFont(QStringLiteral("Arial Rounded MT Bold"), 14.25), .backColor = std::nullopt});
         const LabelLook addressLook{.font = layoutFont(QStringLiteral("MS Sans Serif"), 12, true)};
-        makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Pultino-Projekt"), 240, 1800, 3375, 375, addressLook);
-        makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Die Entwickler"), 240, 2160, 3375, 375, addressLook);
-        makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Freie Lernsoftware"), 240, 2520, 3375, 375,
+        makeLabel(this, QStringLiteral("anschrift1"), QStringLiteral("Pultino-Projekt"), 240, 1800, 3375, 375,
                   addressLook);
-        makeLabel(this, QStringLiteral("Label7"), QStringLiteral("für Schule und Kurs"), 240, 2880, 3375, 375,
+        makeLabel(this, QStringLiteral("anschrift2"), QStringLiteral("Die Entwickler"), 240, 2160, 3375, 375,
+                  addressLook);
+        makeLabel(this, QStringLiteral("anschrift3"), QStringLiteral("Freie Lernsoftware"), 240, 2520, 3375, 375,
+                  addressLook);
+        makeLabel(this, QStringLiteral("anschrift4"), QStringLiteral("für Schule und Kurs"), 240, 2880, 3375, 375,
                   addressLook);
 
         const LabelLook contactLook{.backColor = std::nullopt};
-        makeLabel(this, QStringLiteral("Label8_0"), QStringLiteral("Telefon: keine Hotline"), 3840, 2280, 3135, 255,
+        makeLabel(this, QStringLiteral("telefon"), QStringLiteral("Telefon: keine Hotline"), 3840, 2280, 3135, 255,
                   contactLook);
-        makeLabel(this, QStringLiteral("Label8_1"), QStringLiteral("E-Mail: kontakt@pultino.example"), 3840, 2640, 3135,
+        makeLabel(this, QStringLiteral("eMail"), QStringLiteral("E-Mail: kontakt@pultino.example"), 3840, 2640, 3135,
                   255, contactLook);
-        makeLabel(this, QStringLiteral("Label8_2"), QStringLiteral("Internet: www.pultino.example"), 3840, 3000, 2775,
+        makeLabel(this, QStringLiteral("internet"), QStringLiteral("Internet: www.pultino.example"), 3840, 3000, 2775,
                   255, contactLook);
 
-        auto* frame3 = makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Rechtlicher Hinweis"), 120, 3600, 3495,
-                                 1575, colors::kWhite);
-        auto* notice = makeLabel(frame3, QStringLiteral("Label6"),
+        auto* hinweisRahmen = makeFrame(this, QStringLiteral("hinweisRahmen"), QStringLiteral("Rechtlicher Hinweis"),
+                                        120, 3600, 3495, 1575, colors::kWhite);
+        auto* notice = makeLabel(hinweisRahmen, QStringLiteral("rechtlicherHinweis"),
                                  QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede "
                                                 "Gewährleistung. Foto: „aitzgorri“ von Aitzol Berasategi, "
                                                 "CC BY 4.0, zugeschnitten und verkleinert."),
                                  240, 360, 3135, 1215, contactLook);
         notice->setToolTip(photoCredit());
 
-        auto* frame4 = makeFrame(this, QStringLiteral("Frame4"), QStringLiteral("Version"), 3720, 3600, 3255, 1575,
-                                 colors::kWhite);
-        auto* version = makeLabel(frame4, QStringLiteral("Lbl_version"), QString(), 240, 360, 2775, 975,
+        auto* versionRahmen = makeFrame(this, QStringLiteral("versionRahmen"), QStringLiteral("Version"), 3720, 3600,
+                                        3255, 1575, colors::kWhite);
+        auto* version = makeLabel(versionRahmen, QStringLiteral("version"), QString(), 240, 360, 2775, 975,
                                   {.backColor = std::nullopt, .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
         // The load step: the fixed place on the screen, then the version text.

@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->parentWidget());
         QVERIFY(!dialog->isModal());
 
-        auto* version = dialog->findChild<QLabel*>(QStringLiteral("Lbl_version"));
+        auto* version = dialog->findChild<QLabel*>(QStringLiteral("version"));
         QVERIFY(version);
         QCOMPARE(pultino::caption(version),
                  QStringLiteral(
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->pos(), moved);
         int infoWindows = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
-            infoWindows += top->objectName() == QStringLiteral("frm_info") && top->isVisible();
+            infoWindows += top->objectName() == QStringLiteral("infoFenster") && top->isVisible();
         QCOMPARE(infoWindows, 1);
 
         // Closed and opened again, it is loaded afresh at its fixed place.
