@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QStringList>
+#include <aussenwelt_protokoll.h>
+
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -12,23 +14,7 @@ namespace {
 
 constexpr int kKachelzahl = DoppelklickUebung::kKachelzahl;
 
-// Records the messages (with their title, when one is passed) and the end, in the order they came.
-struct Protokoll {
-    QStringList calls;
-    std::function<void()> beiMeldung; // looks at the state while the message is open
-
-    pultino::Aussenwelt aussenwelt()
-    {
-        pultino::Aussenwelt welt;
-        welt.meldung = [this](const QString& text, const QString& titel) {
-            if (beiMeldung)
-                beiMeldung();
-            calls << (titel.isEmpty() ? QStringLiteral("meldung:") : QStringLiteral("meldung[%1]:").arg(titel)) + text;
-        };
-        welt.beenden = [this] { calls << QStringLiteral("ende"); };
-        return welt;
-    }
-};
+using Protokoll = pultino::testing::AussenweltProtokoll;
 
 QList<int> visibleTiles(const DoppelklickUebung& uebung)
 {

@@ -1,5 +1,7 @@
 #include "klick_rules.h"
 
+#include <aussenwelt_protokoll.h>
+
 #include <QTest>
 #include <deque>
 #include <functional>
@@ -8,33 +10,7 @@ using klick::KlickUebung;
 
 namespace {
 
-// Records every call out in order and feeds random numbers from a list (0.5 when it runs dry).
-struct Protokoll {
-    QStringList calls;
-    std::deque<double> zahlen;
-    std::function<void()> beiMeldung; // looks at the state while the message is open
-
-    pultino::Aussenwelt aussenwelt()
-    {
-        pultino::Aussenwelt welt;
-        // A title of its own would hide the program's title "Klick" on the box.
-        welt.meldung = [this](const QString& text, const QString& titel) {
-            if (beiMeldung)
-                beiMeldung();
-            calls << (titel.isEmpty() ? QStringLiteral("meldung:") : QStringLiteral("meldung[%1]:").arg(titel)) + text;
-        };
-        welt.beenden = [this] { calls << QStringLiteral("ende"); };
-        welt.zufall = [this] {
-            calls << QStringLiteral("zufall");
-            if (zahlen.empty())
-                return 0.5;
-            const double r = zahlen.front();
-            zahlen.pop_front();
-            return r;
-        };
-        return welt;
-    }
-};
+using Protokoll = pultino::testing::AussenweltProtokoll;
 
 void treffe(KlickUebung& u, int n)
 {
