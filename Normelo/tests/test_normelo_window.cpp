@@ -24,10 +24,7 @@ private Q_SLOTS:
     void revealsIntoTheBox()
     {
         NormeloFenster w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(pultino::testing::showActive(w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Übungen zur DIN 5008"));
         auto* loesung = w.findChild<QPushButton*>(QStringLiteral("loesungKnopf"));
         auto* weiter = w.findChild<QPushButton*>(QStringLiteral("weiterKnopf"));

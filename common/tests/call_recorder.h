@@ -4,6 +4,7 @@
 #include <services.h>
 
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace pultino::testing {
@@ -26,6 +27,17 @@ inline void stopRecording()
         dialog->close();
     setMessageHandler({});
     setEndHandler({});
+}
+
+// Shows a window and waits until it is on the screen and active, as a learner's window is before the
+// first key; false when it never gets there.
+[[nodiscard]] inline bool showActive(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 } // namespace pultino::testing

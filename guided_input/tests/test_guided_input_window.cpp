@@ -124,13 +124,7 @@ class GuidedInputWindowTest : public QObject {
 
     QStringList calls_;
 
-    void shown(QWidget& w)
-    {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
+    void shown(QWidget& w) { QVERIFY(pultino::testing::showActive(w)); }
 
 private Q_SLOTS:
     void initTestCase() { pultino::setUpLook(*qApp); }
