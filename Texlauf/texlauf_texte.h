@@ -8,4 +8,4 @@ namespace texlauf {
 QString anleitung();
 QStringList vorgabeTexte();
 
-}
+} // namespace texlauf

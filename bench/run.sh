@@ -6,15 +6,20 @@
 # Usage: bench/run.sh [BUILD_DIR] [RUNS] [PROGRAM...]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:-$top/build}" && pwd)
+build=$(mkdir -p "${1:-$top/build}" && cd "${1:-$top/build}" && pwd)
 runs=${2:-9}
 shift 2 2>/dev/null || shift $#
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=(Pultino Klick Doppelklick Ziehen Zeichora Normelo Texlauf)
 
+# The benchmark's own programs are built only when asked; turn them on in this build and build what
+# is measured.
+configure=(-DPULTINO_BENCH=ON)
+[ -f "$build/CMakeCache.txt" ] || configure+=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+cmake -S "$top" -B "$build" "${configure[@]}" >/dev/null
+cmake --build "$build" --target bare_window text_window startup_probe "${programs[@]}" >/dev/null
 probe=$build/bench/startup_probe
 bare=$build/bench/bare_window
-[ -x "$probe" ] && [ -x "$bare" ] || { echo "build the bench targets first (cmake --build $build)" >&2; exit 1; }
 
 export E2E_LIB=$top/e2e/lib.sh
 # shellcheck source=../e2e/lib.sh

@@ -70,8 +70,8 @@ int main(int argc, char** argv)
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 /* Watch every new top-level window from its creation, so no drawing is missed. */
                 XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-            } else if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect
-                       && mapped < 0) {
+            } else if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect &&
+                       mapped < 0) {
                 mapped = now_ms() - start;
                 shown = event.xmap.window;
             } else if (event.type == damage_event + XDamageNotify) {

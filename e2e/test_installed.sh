@@ -1,34 +1,37 @@
 #!/usr/bin/env bash
-# A newcomer's path through an installed copy: the suite installed into a fresh prefix, the `pultino`
-# command started through its link from an unrelated folder; a real click on each of the six start
-# labels opens that exercise from the installed folder; each exercise closed as a window manager closes
-# it ends with status 0, and so does the launcher. Every process below the launcher is collected by a
-# subreaper (e2e-tools/reaper), so the exercises' statuses can be read although the launcher starts
-# them detached.
+# A newcomer's path through the installed suite, run from the Debian package's own files: the package
+# unpacked into a fresh root, the system-wide configuration taken from its etc/xdg; the word-list
+# checker on the path finds the list Ziehen will read; the `pultino` command started through its link
+# from an unrelated folder; a real click on each of the six start labels opens that exercise from the
+# package's folder; each exercise closed as a window manager closes it ends with status 0, and so does
+# the launcher. Every process below the launcher is collected by a subreaper (e2e-tools/reaper), so the
+# exercises' statuses can be read although the launcher starts them detached.
 source "$E2E_LIB"
 e2e_start_x
 
-build=$(dirname "$E2E_BIN")
-prefix=$E2E_TMP/usr
+deb=$(ls "${E2E_DEB_DIR:?}"/pultino_*.deb 2>/dev/null | head -n 1)
+[ -f "$deb" ] || e2e_fail "no package in $E2E_DEB_DIR (packaging/build-deb.sh builds it)"
+root=$E2E_TMP/root
+dpkg-deb -x "$deb" "$root" || e2e_fail "dpkg-deb -x $deb failed"
+prefix=$root/usr
 libexec=$prefix/lib/pultino
-"${E2E_CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 ||
-  { cat "$E2E_TMP/install.log" >&2; e2e_fail "cmake --install into $prefix failed"; }
+# As on an installed system: no list of the user's own, the package's list as the system-wide one.
+export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CONFIG_DIRS=$root/etc/xdg
+export PATH="$prefix/bin:$PATH"
 
-# What the installed tree must hold for the launcher to find its exercises.
-[ -L "$prefix/bin/pultino" ] || e2e_fail "bin/pultino is not a link"
-[ "$(readlink "$prefix/bin/pultino")" = "../lib/pultino/Pultino" ] ||
-  e2e_fail "bin/pultino points to '$(readlink "$prefix/bin/pultino")', not ../lib/pultino/Pultino"
-for program in Pultino Klick Doppelklick Ziehen Zeichora Normelo Texlauf; do
-  [ -f "$libexec/$program" ] && [ -x "$libexec/$program" ] || e2e_fail "$program is not installed in lib/pultino"
-done
-cmp -s "$libexec/Woerter.dat" "$(dirname "${BASH_SOURCE[0]}")/../examples/Woerter.dat" ||
-  e2e_fail "the sample Woerter.dat is not installed beside Ziehen"
+# The checker on the path names and passes the list that Ziehen will read.
+pruefen=$(command -v pultino-woerter-pruefen) || e2e_fail "pultino-woerter-pruefen is not on the path"
+[ "$pruefen" = "$prefix/bin/pultino-woerter-pruefen" ] || e2e_fail "pultino-woerter-pruefen found at $pruefen"
+(cd /tmp && pultino-woerter-pruefen) >"$E2E_TMP/pruefen.log" 2>&1 ||
+  e2e_fail "pultino-woerter-pruefen refused the package's list (status $?)"
+grep -qF "$root/etc/xdg/pultino/Woerter.dat" "$E2E_TMP/pruefen.log" ||
+  e2e_fail "pultino-woerter-pruefen does not name $root/etc/xdg/pultino/Woerter.dat"
 
 # Started from a folder that has nothing to do with the suite, through the link on the path.
 elsewhere=$E2E_TMP/irgendwo
 mkdir -p "$elsewhere"
 statuses=$E2E_TMP/statuses
-(cd "$elsewhere" && PATH="$prefix/bin:$PATH" exec "$E2E_TOOLS/reaper" "$statuses" pultino) \
+(cd "$elsewhere" && exec "$E2E_TOOLS/reaper" "$statuses" pultino) \
   >"$E2E_TMP/launcher.log" 2>&1 &
 reaper=$!
 E2E_PIDS+=("$reaper")
@@ -100,4 +103,4 @@ e2e_wait_exit "$reaper" 10 || e2e_fail "a process started by the launcher is sti
 # No process of the suite, nor one it left behind, ended with anything but 0.
 awk '$1 != "started" && $2 != 0 { bad = 1; print "pid " $1 " ended with status " $2 } END { exit bad }' \
   "$statuses" >&2 || e2e_fail "a process under the launcher failed"
-echo "PASS: installed into $prefix, started as pultino from another folder, six exercises opened and closed, all with status 0"
+echo "PASS: $(basename "$deb") unpacked, its word list checked, started as pultino from another folder, six exercises opened and closed, all with status 0"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # One script behind the README's two commands:
 #   scripts/setup.sh run   installs what is missing, builds, starts the launcher
-#   scripts/setup.sh test  installs what is missing, builds, runs every test (also the sanitizer build)
+#   scripts/setup.sh test  installs what is missing, checks the formatting, builds with warnings as errors,
+#                          runs every test (the Debian package and lintian included), then the sanitizer
+#                          build, then the fuzzer
 # Safe to run again. As root it installs directly; as a normal user it asks sudo for the install only.
 set -euo pipefail
 
@@ -11,10 +13,25 @@ case "$mode" in run | test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
-# What building and running needs, and what the tests need on top.
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+# Without a graphical desktop there is nothing to open a window on: say so before minutes of building.
+if [ "$mode" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Keine grafische Arbeitsumgebung: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, daher kann kein" >&2
+  echo "Fenster geöffnet werden. Starten Sie den Befehl in einem Terminal auf dem Desktop des Rechners." >&2
+  echo "No graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set): there is nothing to open a" >&2
+  echo "window on. Run this in a terminal on the machine's desktop, not over SSH or in a container." >&2
+  exit 1
+fi
+
+# What building and running needs: compiler and build tools, Qt, the Wayland platform plugin (X11's is
+# in libqt6gui6), the SVG plugins for the faces and icons, and the fonts the layouts name.
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-wayland
   fonts-freefont-ttf fonts-liberation fonts-comic-neue fonts-quicksand)
-test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core libx11-dev libxdamage-dev clang libclang-rt-14-dev appstream desktop-file-utils)
+# What the tests need on top: real windows under X11 and Wayland, the formatter, the fuzzer's clang,
+# the accessibility bus through which a test reads a message box, desktop-entry and AppStream
+# validators, and Debian's packaging tools with lintian.
+test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core libx11-dev libxdamage-dev weston
+  clang clang-format
+  libclang-rt-14-dev appstream desktop-file-utils debhelper dpkg-dev lintian)
 
 packages=("${run_packages[@]}")
 [ "$mode" = test ] && packages+=("${test_packages[@]}")
@@ -35,28 +52,50 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 if [ "$mode" = run ]; then
   cmake --preset default >/dev/null
-  cmake --build --preset default -j "$jobs"
-  if [ -x "$top/build/bin/Pultino" ]; then
-    exec "$top/build/bin/Pultino"
-  fi
-  exec "$top/build/bin/Klick"
+  # The programs only; the tests are built by the test command.
+  cmake --build --preset default -j "$jobs" --target programs
+  exec "$top/build/bin/Pultino"
 fi
 
-# test: the normal build with every test, then the sanitizer build with the same tests.
 failed=0
-cmake --preset default
-cmake --build --preset default -j "$jobs"
-# The soak tests run for minutes; they have their own command in the README.
-ctest --preset default -j "$jobs" -LE soak || failed=1
+started=$(date +%s)
+step() { echo; echo "== $* ($(($(date +%s) - started)) s)"; }
 
+# Every C and C++ file formatted with the committed .clang-format.
+step "Formatting"
+if files=$(git ls-files '*.c' '*.cpp' '*.h' 2>/dev/null) && [ -n "$files" ]; then
+  xargs -d '\n' clang-format --dry-run --Werror <<<"$files" || { echo "Formatting differs (clang-format -i)." >&2; failed=1; }
+else
+  find . -path './build*' -prune -o \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror || { echo "Formatting differs (clang-format -i)." >&2; failed=1; }
+fi
+
+# The normal build, warnings as errors, with every test: the Debian package is built from a copy of
+# the tree and checked by lintian, and the installed-suite test runs from it. The timing tests (label
+# perf) run afterwards on their own, so no other test disturbs them; the soak tests have their own
+# command in the README.
+step "Build (warnings as errors)"
+cmake --preset ci
+cmake --build --preset ci -j "$jobs"
+step "Tests"
+ctest --preset ci -j "$jobs" -LE 'soak|perf' || failed=1
+step "Timing tests"
+ctest --preset ci -L perf --no-tests=ignore || failed=1
+
+# The same tests in the address+undefined sanitizer build, less timing, soak and the package (built
+# without sanitizers by Debian's tools).
+step "Sanitizer build"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" -LE soak || failed=1
+step "Sanitizer tests"
+ctest --preset asan -j "$jobs" || failed=1
 
 if [ -x Ziehen/fuzz/run.sh ]; then
+  step "Fuzzing the word-file reader"
   Ziehen/fuzz/run.sh 60 || failed=1
 fi
 
+step "Done"
 if [ "$failed" -ne 0 ]; then
   echo "Some tests failed." >&2
   exit 1

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# What the package built by build-deb.sh must hold and declare: the programs in one folder, the two
+# commands on the path with their manual pages, the system-wide word list as a conffile and nowhere
+# else, desktop entries that start files of the package, stripped and hardened programs with their
+# debug symbols beside, and the dependencies needed at run time.
+# Usage: packaging/check-deb.sh OUT
+set -uo pipefail
+out=${1:?Aufruf: check-deb.sh AUSGABEORDNER}
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+deb=$(ls "$out"/pultino_*.deb 2>/dev/null | head -n 1)
+dbgsym=$(ls "$out"/pultino-dbgsym_*.deb 2>/dev/null | head -n 1)
+[ -f "$deb" ] || { echo "FAIL: no package in $out: run build-deb.sh first" >&2; exit 1; }
+[ -f "$dbgsym" ] || fail "no -dbgsym package beside $deb"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root/pkg"
+mkdir -p "$root/control"
+dpkg-deb -e "$deb" "$root/control"
+programs=(Pultino Klick Doppelklick Ziehen Zeichora Normelo Texlauf pultino-woerter-pruefen)
+
+# Programs: all in /usr/lib/pultino, and nowhere else an executable file.
+for p in "${programs[@]}"; do
+  [ -f "$root/pkg/usr/lib/pultino/$p" ] && [ -x "$root/pkg/usr/lib/pultino/$p" ] ||
+    fail "/usr/lib/pultino/$p is missing or not executable"
+done
+stray=$(cd "$root/pkg" && find . -type f -perm -u+x ! -path './usr/lib/pultino/*')
+[ -z "$stray" ] || fail "executable files outside /usr/lib/pultino: $stray"
+
+# Commands on the path: relative links into that folder, each with its manual page.
+for link in "pultino ../lib/pultino/Pultino" "pultino-woerter-pruefen ../lib/pultino/pultino-woerter-pruefen"; do
+  read -r command target <<<"$link"
+  [ -L "$root/pkg/usr/bin/$command" ] || { fail "/usr/bin/$command is not a link"; continue; }
+  [ "$(readlink "$root/pkg/usr/bin/$command")" = "$target" ] ||
+    fail "/usr/bin/$command points to $(readlink "$root/pkg/usr/bin/$command"), not $target"
+  [ -f "$root/pkg/usr/share/man/man1/$command.1.gz" ] || fail "no manual page $command(1)"
+done
+
+# The word list: the system-wide one under /etc, a conffile; no copy beside the programs.
+[ -f "$root/pkg/etc/xdg/pultino/Woerter.dat" ] || fail "/etc/xdg/pultino/Woerter.dat is missing"
+grep -qx /etc/xdg/pultino/Woerter.dat "$root/control/conffiles" 2>/dev/null ||
+  fail "/etc/xdg/pultino/Woerter.dat is not listed in conffiles"
+beside=$(cd "$root/pkg" && find . -name Woerter.dat ! -path ./etc/xdg/pultino/Woerter.dat)
+[ -z "$beside" ] || fail "Woerter.dat is installed elsewhere as well: $beside"
+
+# Desktop entries: one per program, ids example.pultino.<Program>, each starting a file of the package.
+for p in Pultino Klick Doppelklick Ziehen Zeichora Normelo Texlauf; do
+  entry=$root/pkg/usr/share/applications/example.pultino.$p.desktop
+  [ -f "$entry" ] || { fail "no desktop entry example.pultino.$p.desktop"; continue; }
+  exec=$(sed -n 's/^Exec=//p' "$entry")
+  case $exec in
+    /*) [ -x "$root/pkg$exec" ] || fail "$p's desktop entry starts $exec, which the package lacks" ;;
+    *) [ -e "$root/pkg/usr/bin/$exec" ] || fail "$p's desktop entry starts $exec, not on the package's path" ;;
+  esac
+  [ -f "$root/pkg/usr/share/icons/hicolor/scalable/apps/example.pultino.$p.svg" ] || fail "no icon for $p"
+done
+[ -f "$root/pkg/usr/share/metainfo/example.pultino.Pultino.metainfo.xml" ] || fail "no AppStream metadata"
+[ -f "$root/pkg/usr/share/doc/pultino/copyright" ] || fail "no copyright file"
+
+# Stripped, hardened (full RELRO: bound at start), position-independent.
+for p in "${programs[@]}"; do
+  f=$root/pkg/usr/lib/pultino/$p
+  [ -f "$f" ] || continue
+  elf=$(readelf -h -l -S -d "$f" 2>&1)
+  grep -q '\.debug_info' <<<"$elf" && fail "$p is not stripped"
+  grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$elf" || fail "$p is not bound at start (no BIND_NOW)"
+  grep -q GNU_RELRO <<<"$elf" || fail "$p has no RELRO segment"
+  grep -q 'DYN (Position-Independent Executable' <<<"$elf" || fail "$p is not position-independent"
+done
+debug_files=$(dpkg-deb -c "$dbgsym" 2>/dev/null | grep -c '/usr/lib/debug/.build-id/.*\.debug$')
+[ "$debug_files" -ge ${#programs[@]} ] || fail "the -dbgsym package holds $debug_files debug files for ${#programs[@]} programs"
+
+# What running needs beyond the linked libraries, and the Wayland plugin recommended.
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation fonts-freefont-ttf fonts-comic-neue fonts-quicksand; do
+  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "qt6-wayland is not recommended"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures problem(s) in $deb" >&2
+  exit 1
+fi
+echo "PASS: $deb holds and declares what an installed suite needs"
