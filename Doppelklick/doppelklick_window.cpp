@@ -99,13 +99,8 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
 
 pultino::Aussenwelt DoppelklickFenster::aussenwelt()
 {
-    pultino::Aussenwelt welt = pultino::plattformAussenwelt();
     // The praise comes with the whole photo on the screen, the last tile already gone.
-    welt.meldung = [this, zeige = welt.meldung](const QString& text, const QString& titel) {
-        zeigeKacheln();
-        zeige(text, titel);
-    };
-    return welt;
+    return pultino::zeigenVorMeldung(pultino::plattformAussenwelt(), [this] { zeigeKacheln(); });
 }
 
 void DoppelklickFenster::zeigeKacheln()

@@ -51,13 +51,7 @@ KlickFenster::KlickFenster(QWidget* parent)
 
 pultino::Aussenwelt KlickFenster::aussenwelt()
 {
-    pultino::Aussenwelt welt = pultino::plattformAussenwelt();
-    // The window shows every step taken before the message while the message is open.
-    welt.meldung = [this, zeige = welt.meldung](const QString& text, const QString& titel) {
-        zeigeZustand();
-        zeige(text, titel);
-    };
-    return welt;
+    return pultino::zeigenVorMeldung(pultino::plattformAussenwelt(), [this] { zeigeZustand(); });
 }
 
 void KlickFenster::zeigeZustand()

@@ -146,10 +146,7 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
     }
 
     // The window shows what the rules set before the message appears over it or the program ends.
-    welt.meldung = [this, meldung = std::move(welt.meldung)](const QString& text, const QString& titel) {
-        zeigen();
-        meldung(text, titel);
-    };
+    welt = pultino::zeigenVorMeldung(std::move(welt), [this] { zeigen(); });
     welt.beenden = [this, beenden = std::move(welt.beenden)] {
         zeigen();
         beenden();

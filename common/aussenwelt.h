@@ -24,4 +24,8 @@ struct Aussenwelt {
 // The real message box, end of the program, random generator and clock.
 Aussenwelt plattformAussenwelt();
 
+// The same outside world, with `zeigen` run before every message: a window copies the state onto its
+// controls first, so the learner sees every step taken before the message while it is open.
+Aussenwelt zeigenVorMeldung(Aussenwelt welt, std::function<void()> zeigen);
+
 } // namespace pultino

@@ -307,13 +307,7 @@ void EingabeFenster::anschliessen(EingabeUebung& kurs)
 
 pultino::Aussenwelt EingabeFenster::mitAnzeige(pultino::Aussenwelt welt)
 {
-    welt.meldung = [this, meldung = std::move(welt.meldung)](const QString& text, const QString& titel) {
-        // The window shows every step taken before the message while the message is open.
-        zeigen();
-        if (meldung)
-            meldung(text, titel);
-    };
-    return welt;
+    return pultino::zeigenVorMeldung(std::move(welt), [this] { zeigen(); });
 }
 
 void EingabeFenster::verbinden()
