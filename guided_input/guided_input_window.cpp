@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextDocument>
 
 namespace guided_input {
@@ -62,6 +63,11 @@ public:
         // text off the frame.
         document()->setDocumentMargin(0);
         setViewportMargins(1, 0, 1, -1);
+        // The text wraps, so the box never needs to scroll sideways. A space typed at the end of a full
+        // line hangs past the right edge, and following the cursor there would shift the view a few
+        // pixels and cut the first letter off every line.
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+                [this] { horizontalScrollBar()->setRange(0, 0); });
     }
 
 protected:

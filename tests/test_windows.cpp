@@ -188,6 +188,19 @@ QString passtEingabe(QWidget* eingabe, const QString& ziel)
             .arg(std::ceil(breite));
     }
     auto* feld = static_cast<QPlainTextEdit*>(eingabe);
+    // Typed a character at a time, as a learner types it: the view never moves sideways, which would
+    // cut the first letters off every line.
+    feld->clear();
+    int seitwaerts = 0;
+    for (const QChar zeichen : ziel) {
+        QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(feld, &taste);
+        seitwaerts = std::max(seitwaerts, feld->horizontalScrollBar()->value());
+    }
+    if (seitwaerts > 0)
+        return QStringLiteral("%1 „%2“ moves sideways by %3 px while it is typed")
+            .arg(eingabe->objectName(), ziel.left(20))
+            .arg(seitwaerts);
     feld->setPlainText(ziel);
     feld->moveCursor(QTextCursor::End);
     feld->ensureCursorVisible();
