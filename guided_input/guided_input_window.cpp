@@ -161,6 +161,11 @@ public:
 
     void zeige(const QString& text)
     {
+        // The window copies the state after every key; the text and its size change only per item.
+        if (gezeigt_ && text == text_)
+            return;
+        gezeigt_ = true;
+        text_ = text;
         pultino::setCaption(this, text);
         QFont font = schrift_;
         for (int px = schrift_.pixelSize(); px > kKleinsteSchrift && !passt(font); --px)
@@ -183,6 +188,8 @@ private:
     }
 
     QFont schrift_;
+    QString text_;
+    bool gezeigt_ = false;
 };
 
 namespace {
