@@ -78,9 +78,10 @@ step "Build (warnings as errors)"
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 step "Tests"
-ctest --preset ci -j "$jobs" -LE 'soak|perf' || failed=1
+ctest --preset ci -j "$jobs" || failed=1
 step "Timing tests"
-ctest --preset ci -L perf --no-tests=ignore || failed=1
+# Not through the preset, which leaves the timing tests out of the run above.
+ctest --test-dir build-ci -L perf --output-on-failure --no-tests=ignore || failed=1
 
 # The same tests in the address+undefined sanitizer build, less timing, soak and the package (built
 # without sanitizers by Debian's tools).
