@@ -318,6 +318,26 @@ void EingabeFenster::anschliessen(EingabeUebung& kurs)
     pultino::centreOnScreen(this);
 }
 
+void EingabeFenster::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Qt gives the focus back to its widget after the window's activation events and counts that as
+    // no focus change from the keyboard, which hides the focus frame: on opening, and whenever the
+    // learner comes back from another window, "Start" or "Weiter" would look unfocused while Return
+    // still presses it. The frame is shown again once the activation is through.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(this, &EingabeFenster::fokusrahmenZeigen, Qt::QueuedConnection);
+}
+
+void EingabeFenster::fokusrahmenZeigen()
+{
+    if (!isActiveWindow())
+        return;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* fokus = focusWidget())
+        fokus->update();
+}
+
 pultino::Aussenwelt EingabeFenster::mitAnzeige(pultino::Aussenwelt welt)
 {
     return pultino::zeigenVorMeldung(std::move(welt), [this] { zeigen(); });

@@ -89,8 +89,11 @@ protected:
     pultino::CommandButton* infoKnopf() const { return infoKnopf_; }
     QLabel* vorlage() const;
 
+    void changeEvent(QEvent* event) override;
+
 private:
     void verbinden();
+    void fokusrahmenZeigen();
     void eingabeAenderung();
     void setzeEingabeText(const QString& text);
     QWidget* fokusWidget(FokusZiel ziel) const;

@@ -112,6 +112,22 @@ void tippe(QWidget* widget, const QString& text)
     }
 }
 
+// The button has the focus and the style draws its focus frame: without the keyboard's focus change
+// the same button looks different.
+void pruefeFokusrahmen(QPushButton* knopf)
+{
+    QStyleOptionButton option;
+    option.initFrom(knopf);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+    QWidget* fenster = knopf->window();
+    const QImage mitRahmen = knopf->grab().toImage();
+    fenster->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    const QImage ohneRahmen = knopf->grab().toImage();
+    fenster->setAttribute(Qt::WA_KeyboardFocusChange);
+    QVERIFY(mitRahmen != ohneRahmen);
+}
+
 QColor textColour(QWidget* eingabe)
 {
     return eingabe->palette().color(QPalette::Active, QPalette::Text);
@@ -295,14 +311,27 @@ private Q_SLOTS:
         QTest::mouseClick(weiter, Qt::LeftButton);
         tippe(w.eingabe(), QStringLiteral("Sätze"));
         QCOMPARE(QApplication::focusWidget(), weiter);
-        QStyleOptionButton option;
-        option.initFrom(weiter);
-        QVERIFY(option.state & QStyle::State_HasFocus);
-        QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
-        // And the style really draws it: without the keyboard's focus change the button looks different.
-        const QImage mitRahmen = weiter->grab().toImage();
-        w.setAttribute(Qt::WA_KeyboardFocusChange, false);
-        QVERIFY(mitRahmen != weiter->grab().toImage());
+        pruefeFokusrahmen(weiter);
+    }
+
+    // "Start" has the focus when the window opens, and its frame is drawn once the window is active (the
+    // activation itself counts as no keyboard focus change), and again when the learner comes back
+    // from another window.
+    void startShowsItsFocusFrameWhenTheWindowIsActive()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QPushButton* start = button(w, "weiterKnopf");
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTRY_VERIFY(w.testAttribute(Qt::WA_KeyboardFocusChange));
+        pruefeFokusrahmen(start);
+
+        QWidget anderes;
+        QVERIFY(pultino::testing::showActive(anderes));
+        QVERIFY(pultino::testing::showActive(w));
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTRY_VERIFY(w.testAttribute(Qt::WA_KeyboardFocusChange));
+        pruefeFokusrahmen(start);
     }
 
     // The multi-line box keeps at most 32767 characters, as a single-line box does: a paste is cut to
