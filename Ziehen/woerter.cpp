@@ -17,16 +17,15 @@ constexpr int kMaxZeilenlaenge = 32767; // a line length is a 16-bit counter
 
 struct Einstellung {
     std::int16_t Einstellungen::*feld;
-    const char16_t* standard;
     const char16_t* name; // what the setting means, for messages
     int mindestens;       // the smallest value that loads
 };
 
 constexpr std::array<Einstellung, 4> kEinstellungen = {{
-    {&Einstellungen::worteJeLevel, u"5", u"Wörter je Level", 1}, // the table needs an entry per level
-    {&Einstellungen::fangweite, u"100", u"Die Fangweite", -32768},
-    {&Einstellungen::rundenJeLevel, u"3", u"Runden je Level", -32768},
-    {&Einstellungen::levelAnzahl, u"7", u"Die Anzahl der Level", 1},
+    {&Einstellungen::worteJeLevel, u"Wörter je Level", 1}, // the table needs an entry per level
+    {&Einstellungen::fangweite, u"Die Fangweite", -32768},
+    {&Einstellungen::rundenJeLevel, u"Runden je Level", -32768},
+    {&Einstellungen::levelAnzahl, u"Die Anzahl der Level", 1},
 }};
 
 // A line as the subject of a sentence ("Das Wort „Fenster“", "Eine leere Zeile") or as its object.
@@ -141,13 +140,10 @@ Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus)
         // The default stands in only so that the words can still be read.
         ergebnis.einstellungGilt[nummer] = false;
     };
-    for (std::size_t nummer = 0; nummer < kEinstellungen.size(); ++nummer) {
+    for (std::size_t nummer = 0; nummer < kEinstellungen.size() && naechste < zeilen.size(); ++nummer) {
         const Einstellung& einstellung = kEinstellungen[nummer];
-        QString text = QString::fromUtf16(einstellung.standard);
-        if (naechste < zeilen.size()) {
-            text = zeilen[naechste++];
-            zeilenDerEinstellungen[nummer] = int(naechste);
-        }
+        const QString& text = zeilen[naechste++];
+        zeilenDerEinstellungen[nummer] = int(naechste);
         const double wert = pultino::roundHalfEven(pultino::leadingNumber(text));
         if (pultino::fitsInt16(wert)) {
             e.*einstellung.feld = std::int16_t(wert);
@@ -249,29 +245,40 @@ Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus)
     return ergebnis;
 }
 
+namespace {
+
+// A file whose content could not be read: the reason is the one finding, as anything read from a wrong
+// decoding would only mislead.
+Leseergebnis nichtGelesen(Befund grund)
+{
+    Leseergebnis ergebnis;
+    ergebnis.fehler.push_back(std::move(grund));
+    ergebnis.inhaltGelesen = false;
+    return ergebnis;
+}
+
+Leseergebnis zeilenLesen(const pultino::TextLines& text, Lesemodus modus)
+{
+    if (text.problem)
+        return nichtGelesen({text.problem->line, text.problem->reason});
+    return woerterLesen(text.lines, modus);
+}
+
+} // namespace
+
 Leseergebnis woerterBytesLesen(const QByteArray& bytes, Lesemodus modus)
 {
-    const pultino::DecodedText text = pultino::decodeTextChecked(bytes);
-    if (text.problem) {
-        // What follows from a wrong reading would only mislead: the encoding is the one finding.
-        Leseergebnis ergebnis;
-        ergebnis.fehler.push_back({text.problem->line, text.problem->reason});
-        ergebnis.inhaltGelesen = false;
-        return ergebnis;
-    }
-    return woerterLesen(pultino::splitLines(text.text), modus);
+    pultino::DecodedText text = pultino::decodeTextChecked(bytes);
+    return zeilenLesen({pultino::splitLines(text.text), std::move(text.problem)}, modus);
 }
 
 Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus)
 {
     QString warumNicht;
     const std::optional<pultino::TextLines> text = pultino::readTextLines(pfad, &warumNicht);
-    if (text && !text->problem)
-        return woerterLesen(text->lines, modus);
-    Leseergebnis ergebnis;
-    ergebnis.fehler.push_back(text ? Befund{text->problem->line, text->problem->reason} : Befund{0, warumNicht});
-    ergebnis.inhaltGelesen = false;
-    return ergebnis;
+    if (!text)
+        return nichtGelesen({0, warumNicht});
+    return zeilenLesen(*text, modus);
 }
 
 QStringList woerterOrte(const QString& programmOrdner)

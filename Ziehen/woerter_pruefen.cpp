@@ -11,18 +11,6 @@
 
 namespace {
 
-// The folder Ziehen runs from: beside the checker in the build tree or a copied folder, else where
-// installing puts the programs relative to the checker's folder on the path.
-QString ziehenOrdner()
-{
-    const QDir hier(QCoreApplication::applicationDirPath());
-    const QString installiert = QDir::cleanPath(hier.filePath(QStringLiteral(PULTINO_PROGRAMMORDNER)));
-    for (const QString& ordner : {hier.absolutePath(), installiert})
-        if (QFileInfo(QDir(ordner).filePath(QStringLiteral("Ziehen"))).isFile())
-            return ordner;
-    return hier.absolutePath();
-}
-
 QString hilfe(const QStringList& orte)
 {
     QString text =
@@ -56,7 +44,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream aus(stdout);
     const QStringList argumente = app.arguments().mid(1);
-    const QStringList orte = ziehen::woerterOrte(ziehenOrdner());
+    // Ziehen runs from the checker's own folder: the build tree, a copied folder, or the installed
+    // programs' folder, which the command on the path links to (the link is resolved).
+    const QString ziehenOrdner = QCoreApplication::applicationDirPath();
+    const QStringList orte = ziehen::woerterOrte(ziehenOrdner);
     const bool hilfeGefragt = argumente.size() == 1 && (argumente.front() == QStringLiteral("-h") ||
                                                         argumente.front() == QStringLiteral("--help"));
     if (hilfeGefragt) {
@@ -70,7 +61,7 @@ int main(int argc, char** argv)
 
     QString pfad;
     if (argumente.isEmpty()) {
-        pfad = ziehen::woerterDatei(ziehenOrdner());
+        pfad = ziehen::woerterDatei(ziehenOrdner);
         if (pfad.isEmpty()) {
             aus << QString(ziehen::nichtGefundenMeldung(orte)).replace(QChar(13), u'\n') << '\n';
             return 1;

@@ -16,7 +16,7 @@ struct Pruefbericht {
     bool spielbar() const { return probleme.empty(); }
 };
 
-// Reads a file in the mode that finds every failure (see Lesemodus) and checks what it holds.
+// Checks what a file read in the mode that finds every failure (see Lesemodus) holds.
 Pruefbericht woerterPruefen(const Leseergebnis& gelesen);
 
 // The report as lines of German text, ending with the verdict.

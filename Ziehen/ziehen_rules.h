@@ -82,17 +82,11 @@ public:
 
     // The end of loading: the separator line shows, level and round start at 1, the first word comes.
     void laden();
-    // Puts up a new word of the current level.
-    void neuesWort();
-    // Scatters the tiles of the current word.
-    void kachelnStreuen();
     // The pointer moved over tile index (1..13) with the buttons held (bit set) at x, y twips inside it.
     void kachelBewegt(int index, int tasten, float x, float y);
     // A mouse button was let go over tile index: a tile dragged out of the playing area comes back far
     // enough to be taken again. It snaps only at the next movement, as before.
     void kachelLosgelassen(int index);
-    // After each placement: the next word, the next level or the end.
-    void wortAuswerten();
 
     const Einstellungen& einstellungen() const { return einstellungen_; }
     const WortTabelle& woerter() const { return woerter_; }
@@ -114,6 +108,13 @@ public:
     static QString schlussMeldung();
 
 private:
+    // Puts up a new word of the current level.
+    void neuesWort();
+    // Scatters the tiles of the current word.
+    void kachelnStreuen();
+    // After each placement: the next word, the next level or the end.
+    void wortAuswerten();
+
     Feld& kachel_(int i) { return kacheln_[std::size_t(i - 1)]; }
     Feld& ziel_(int i) { return ziele_[std::size_t(i - 1)]; }
     bool nimmtMaus(int index) const;

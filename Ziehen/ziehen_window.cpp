@@ -106,7 +106,7 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     pultino::keepFixedSize(this);
 
-    obereKante_ = linie(flaeche_, QStringLiteral("obereKante"), 0, 0, kFlaecheBreite, 1);
+    linie(flaeche_, QStringLiteral("obereKante"), 0, 0, kFlaecheBreite, 1);
     // Between the tiles' scatter area and the slot row.
     trennlinie_ = linie(flaeche_, QStringLiteral("trennlinie"), 240, 4200, 9000, 2);
     trennlinie_->hide();
@@ -145,12 +145,8 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
         kacheln_[std::size_t(i - 1)] = kachel;
     }
 
-    // The window shows what the rules set before the message appears over it or the program ends.
+    // The window shows what the rules set before the message appears over it.
     welt = pultino::zeigenVorMeldung(std::move(welt), [this] { zeigen(); });
-    welt.beenden = [this, beenden = std::move(welt.beenden)] {
-        zeigen();
-        beenden();
-    };
     uebung_ = std::make_unique<ZiehenUebung>(einstellungen, std::move(woerter), std::move(welt));
     uebung_->laden();
     zeigen();

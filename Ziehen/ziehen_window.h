@@ -65,7 +65,6 @@ private:
     std::unique_ptr<ZiehenUebung> uebung_;
     QWidget* flaeche_ = nullptr;
     QFrame* trennlinie_ = nullptr;
-    QFrame* obereKante_ = nullptr;
     std::array<Kachel*, kFelder> kacheln_{};
     std::array<FeldLabel*, kFelder> ziele_{};
     QLabel* wortAnzeige_ = nullptr;

@@ -19,7 +19,7 @@ class InfoDialog : public QWidget {
 public:
     InfoDialog()
         : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                               Qt::WindowCloseButtonHint)
     {
         setObjectName(QStringLiteral("infoFenster"));
         setAttribute(Qt::WA_DeleteOnClose);

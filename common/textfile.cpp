@@ -89,15 +89,11 @@ bool looksLikeUtf16(const QByteArray& bytes)
     return (mostly(zeroOdd) && hardly(zeroEven)) || (mostly(zeroEven) && hardly(zeroOdd));
 }
 
-// The line (from 1) the byte at offset stands on, counting line ends as splitLines does.
+// The line (from 1) the byte at offset stands on; the byte itself is never a line end. Latin-1 keeps
+// one character per byte, so the line ends stand where they stood.
 int lineOf(const QByteArray& bytes, qsizetype offset)
 {
-    int line = 1;
-    for (qsizetype i = 0; i < offset; ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && !(i + 1 < offset && bytes[i + 1] == '\n')))
-            ++line;
-    }
-    return line;
+    return int(splitLines(QString::fromLatin1(bytes.left(offset + 1))).size());
 }
 
 EncodingProblem strayByte(const QByteArray& bytes, const Utf8Scan& scan, const QString& claim, const QString& remedy)
@@ -154,11 +150,6 @@ DecodedText decodeTextChecked(const QByteArray& bytes)
         decoded.problem = strayByte(bytes, scan, QStringLiteral("Die Datei ist in UTF-8 geschrieben"),
                                     QStringLiteral("Bitte die ganze Datei einheitlich als „UTF-8“ speichern."));
     return decoded;
-}
-
-QString decodeText(const QByteArray& bytes)
-{
-    return decodeTextChecked(bytes).text;
 }
 
 QStringList splitLines(const QString& text)

@@ -26,7 +26,6 @@ struct DecodedText {
 // sequences as broken bytes: in a Windows-1252 file every umlaut is a broken byte, so one with a
 // chance pair such as "ß“" (DF 93) among them still reads as Windows-1252, as it always did.
 DecodedText decodeTextChecked(const QByteArray& bytes);
-QString decodeText(const QByteArray& bytes);
 
 // Splits text into lines. A line ends at CR LF, a lone CR or a lone LF; the terminator is not part
 // of the line. Text after the last terminator is a line of its own; a final terminator opens none.

@@ -138,6 +138,9 @@ private Q_SLOTS:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Information"));
         QVERIFY(!dialog->parentWidget());
         QVERIFY(!dialog->isModal());
+        // Fixed in size: no maximise button.
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(dialog->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
 
         auto* version = dialog->findChild<QLabel*>(QStringLiteral("version"));
         QVERIFY(version);

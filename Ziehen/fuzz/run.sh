@@ -14,7 +14,8 @@ cxx=${CXX_FUZZ:-$(command -v clang++-14 || command -v clang++)}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-# Every library gets the coverage hooks, only the fuzz target libFuzzer's main (see Ziehen/CMakeLists.txt).
+# The libraries the fuzz target links get the coverage hooks, only the fuzz target libFuzzer's main (see
+# Ziehen/CMakeLists.txt).
 mkdir -p "$out"
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" \

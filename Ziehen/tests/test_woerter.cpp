@@ -1,5 +1,6 @@
 #include "woerter.h"
 #include "woerter_pruefung.h"
+#include "wort_fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 using namespace ziehen;
+using ziehen::testing::zeilenVon;
 
 namespace {
 
@@ -32,14 +34,6 @@ QStringList inhalt(const WortTabelle& t)
 QList<int> einstellungen(const Einstellungen& e)
 {
     return {e.worteJeLevel, e.fangweite, e.rundenJeLevel, e.levelAnzahl};
-}
-
-QList<int> zeilenVon(const std::vector<Befund>& befunde)
-{
-    QList<int> zeilen;
-    for (const Befund& b : befunde)
-        zeilen.append(b.zeile);
-    return zeilen;
 }
 
 } // namespace
@@ -314,9 +308,7 @@ void TestWoerter::pruefen()
     QCOMPARE(zeilenVon(bericht.probleme), problemZeilen);
     QCOMPARE(bericht.probleme.size(), std::size_t(stichwoerter.size()));
     for (std::size_t i = 0; i < bericht.probleme.size(); ++i)
-        QVERIFY2(bericht.probleme[i].text.startsWith(stichwoerter[qsizetype(i)]) ||
-                     bericht.probleme[i].text.contains(stichwoerter[qsizetype(i)]),
-                 qPrintable(bericht.probleme[i].text));
+        QVERIFY2(bericht.probleme[i].text.contains(stichwoerter[qsizetype(i)]), qPrintable(bericht.probleme[i].text));
     QCOMPARE(int(bericht.hinweise.size()), hinweise);
     QCOMPARE(bericht.spielbar(), problemZeilen.isEmpty());
     // A file that the program refuses is never called playable.

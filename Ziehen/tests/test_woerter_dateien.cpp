@@ -5,6 +5,7 @@
 #include "random.h"
 #include "woerter.h"
 #include "woerter_pruefung.h"
+#include "wort_fixtures.h"
 #include "ziehen_rules.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 using namespace ziehen;
+using ziehen::testing::zeilenVon;
 
 namespace {
 
@@ -41,14 +43,6 @@ QByteArray utf16(const QString& text, bool bigEndian, bool bom)
         bytes += bigEndian ? QByteArray{&hoch, 1} + QByteArray{&tief, 1} : QByteArray{&tief, 1} + QByteArray{&hoch, 1};
     }
     return bytes;
-}
-
-QList<int> zeilenVon(const std::vector<Befund>& befunde)
-{
-    QList<int> zeilen;
-    for (const Befund& b : befunde)
-        zeilen.append(b.zeile);
-    return zeilen;
 }
 
 struct Spiel {

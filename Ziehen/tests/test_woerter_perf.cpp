@@ -28,6 +28,7 @@ private Q_SLOTS:
         QCOMPARE(ergebnis.woerter.worteJeLevel(), 30000);
         QCOMPARE(ergebnis.woerter.wort(3, 1), QStringLiteral("Kartoffel"));
         QCOMPARE(ergebnis.woerter.wort(30000, 30000), QString()); // an empty entry reads as an empty word
+        QCOMPARE(ergebnis.woerter.wort(1, 29999), QString());
         QVERIFY2(ms < 200, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         QVERIFY2(nachher < vorher || nachher - vorher < 4 * 1024 * 1024,
                  qPrintable(QStringLiteral("%1 bytes").arg(nachher - vorher)));

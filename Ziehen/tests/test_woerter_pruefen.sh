@@ -29,11 +29,13 @@ out=$(cd "$tmp" && "$pruefen" fehlt.dat); status=$?
 grep -qx "Datei: $tmp/fehlt.dat" <<<"$out" || fail "missing file: no full path"$'\n'"$out"
 grep -q 'nicht gefunden' <<<"$out" || fail "missing file: no reason"$'\n'"$out"
 
-# Installed: the checker on the path, Ziehen in lib/pultino. Without an argument it takes the list
-# Ziehen would read: beside Ziehen, else the user's, else the system's; and says which.
+# Installed as the package lays it out: the checker beside Ziehen in lib/pultino, the command on the
+# path a link to it. Without an argument it takes the list Ziehen would read: beside Ziehen, else the
+# user's, else the system's; and says which.
 prefix=$tmp/usr
 mkdir -p "$prefix/bin" "$prefix/lib/pultino" "$tmp/home/pultino" "$tmp/etc/xdg/pultino"
-cp "$pruefen" "$prefix/bin/pultino-woerter-pruefen"
+cp "$pruefen" "$prefix/lib/pultino/pultino-woerter-pruefen"
+ln -s ../lib/pultino/pultino-woerter-pruefen "$prefix/bin/pultino-woerter-pruefen"
 : >"$prefix/lib/pultino/Ziehen"
 sample=$(dirname "$pruefen")/Woerter.dat
 for place in "$prefix/lib/pultino" "$tmp/home/pultino" "$tmp/etc/xdg/pultino"; do cp "$sample" "$place/"; done

@@ -133,6 +133,7 @@ void TestZiehenWindow::aufbauMitBeispieldatei()
     Fenster f(daten.einstellungen, daten.woerter);
     ZiehenFenster& form = *f.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Maustraining"));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint)); // fixed in size
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.centralWidget()->size(), QSize(632, 434));
     QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), QColor(192, 255, 255));

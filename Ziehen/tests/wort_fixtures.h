@@ -2,7 +2,18 @@
 
 #include "woerter.h"
 
+#include <QList>
+
 namespace ziehen::testing {
+
+// The lines the findings name, in their order.
+inline QList<int> zeilenVon(const std::vector<Befund>& befunde)
+{
+    QList<int> zeilen;
+    for (const Befund& b : befunde)
+        zeilen.append(b.zeile);
+    return zeilen;
+}
 
 // Settings for a table of one word: one entry per level.
 inline Einstellungen einzeln(Einstellungen e = {})

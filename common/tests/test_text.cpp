@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(pultino::decodeText(bytes), text);
+        QCOMPARE(pultino::decodeTextChecked(bytes).text, text);
     }
 
     void lineSplitting_data()
