@@ -2,7 +2,6 @@
 
 #include "texlauf_texte.h"
 
-#include <clock.h>
 #include <text.h>
 
 #include <QStringList>
@@ -34,7 +33,7 @@ bool zwischen(int code, char von, char bis)
 
 TexlaufUebung::TexlaufUebung(pultino::Aussenwelt welt)
     : kurs_(texlaufKurs(), welt, this)
-    , uhr_(welt.uhr ? std::move(welt.uhr) : &pultino::monotonicSeconds)
+    , uhr_(std::move(welt.uhr))
     , fenstertitel_(kTitel)
 {
 }
@@ -76,10 +75,8 @@ QString TexlaufUebung::titelMitAnschlaegen() const
 
 void TexlaufUebung::aufgabeBegonnen(const guided_input::Aufgabe& aufgabe)
 {
-    fehler_ = 0;
-    anfang_ = uhr_();
     anschlaege_ = anschlaegeVon(aufgabe.vorlage);
-    fenstertitel_ = titelMitAnschlaegen();
+    versuchBeginnen();
 }
 
 void TexlaufUebung::geprueft(guided_input::Befund befund)
@@ -101,6 +98,11 @@ void TexlaufUebung::geprueft(guided_input::Befund befund)
 }
 
 void TexlaufUebung::wiederholt()
+{
+    versuchBeginnen();
+}
+
+void TexlaufUebung::versuchBeginnen()
 {
     fehler_ = 0;
     fehlerGezaehlt_ = false;

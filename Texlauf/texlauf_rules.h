@@ -10,7 +10,7 @@ namespace texlauf {
 class TexlaufUebung : private guided_input::Zusatz {
 public:
     // Attempts are timed on the outside world's clock, which never turns back.
-    explicit TexlaufUebung(pultino::Aussenwelt welt = {});
+    explicit TexlaufUebung(pultino::Aussenwelt welt);
 
     guided_input::EingabeUebung& kurs() { return kurs_; }
     const guided_input::EingabeUebung& kurs() const { return kurs_; }
@@ -37,6 +37,8 @@ private:
     void aufgabeBegonnen(const guided_input::Aufgabe& aufgabe) override;
     void geprueft(guided_input::Befund befund) override;
     void wiederholt() override;
+    // A new attempt at the current text: no errors yet, the time runs from now.
+    void versuchBeginnen();
     QString titelMitAnschlaegen() const;
 
     guided_input::EingabeUebung kurs_;

@@ -20,7 +20,7 @@ guided_input::Kurs zeichoraKurs()
 } // namespace
 
 ZeichoraUebung::ZeichoraUebung(pultino::Aussenwelt welt)
-    : kurs_(zeichoraKurs(), std::move(welt), this)
+    : kurs_(zeichoraKurs(), std::move(welt))
 {
 }
 
@@ -109,11 +109,6 @@ QStringList ZeichoraUebung::hinweis()
         QStringLiteral("Auch das Potenzierungszeichen erscheint erst mit der Ziffer."),
         QStringLiteral("Dieses Zeichen finden Sie mit [Alt Gr] und [M]."),
     };
-}
-
-void ZeichoraUebung::aufgabeBegonnen(const guided_input::Aufgabe&)
-{
-    aufforderungSichtbar_ = true;
 }
 
 } // namespace zeichora

@@ -9,26 +9,21 @@ namespace zeichora {
 // Where the letters and signs of the German keyboard are, and where spaces belong: 31 short items
 // to be typed exactly as shown, each with a hint. Adds the prompt above the shown item, which appears
 // with the first item and stays.
-class ZeichoraUebung : private guided_input::Zusatz {
+class ZeichoraUebung {
 public:
     explicit ZeichoraUebung(pultino::Aussenwelt welt = {});
 
     guided_input::EingabeUebung& kurs() { return kurs_; }
     const guided_input::EingabeUebung& kurs() const { return kurs_; }
     // "Geben Sie folgenden Text ein:" is shown.
-    bool aufforderungSichtbar() const { return aufforderungSichtbar_; }
+    bool aufforderungSichtbar() const { return kurs_.aufgabeNr() >= 0; }
 
     static QString anleitung();
     static QStringList vorgabe();
     static QStringList hinweis();
 
 private:
-    void aufgabeBegonnen(const guided_input::Aufgabe& aufgabe) override;
-    void geprueft(guided_input::Befund) override {}
-    void wiederholt() override {}
-
     guided_input::EingabeUebung kurs_;
-    bool aufforderungSichtbar_ = false;
 };
 
 } // namespace zeichora

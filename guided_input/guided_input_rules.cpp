@@ -40,10 +40,8 @@ void EingabeUebung::weiter()
 
     // The emptied box is always checked, also at the first start where it was empty already: so the
     // laughing face greets every new item, the first one included.
-    if (ansicht_.eingabe.isEmpty())
-        pruefen(QString());
-    else
-        eingabeGeaendert(QString());
+    ansicht_.eingabe.clear();
+    pruefen(QString());
 
     ansicht_.restAnzahl = QStringLiteral("...noch ") + QString::number(kurs_.aufgaben.size() - 1 - aufgabeNr_);
     ansicht_.weiterSichtbar = false;
@@ -92,7 +90,7 @@ void EingabeUebung::pruefen(const QString& text)
         return;
     const QString& ziel = aufgabe().ziel;
     const bool anfang = text == ziel.left(text.size());
-    ansicht_.eingabeFarbe = anfang ? kFensterText : kRot;
+    ansicht_.eingabeFarbe = anfang ? pultino::colors::kWindowText : pultino::colors::kRed;
     ansicht_.gesicht = anfang ? Gesicht::Lachend : Gesicht::Traurig;
     const bool vollstaendig = text == ziel && !loesungGezeigt_;
     if (vollstaendig) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <aussenwelt.h>
+#include <color_values.h>
 
 #include <QList>
 #include <QString>
@@ -14,9 +15,6 @@ enum class FokusZiel { Keiner, Eingabe, Weiter, Wiederholen };
 // The face beside the input box: none before the first check, then laughing or sad.
 enum class Gesicht { Keins, Lachend, Traurig };
 
-inline constexpr std::uint32_t kRot = 0x000000FF;
-inline constexpr std::uint32_t kFensterText = 0x80000008;
-
 // Everything the course shows, one field per thing on the screen, so that the window only has to copy
 // it and a test can read it after every step.
 struct Ansicht {
@@ -24,7 +22,7 @@ struct Ansicht {
     QString hinweis;    // the instruction, then the hint of the current item
     QString restAnzahl; // "...noch " and the number of items after the current one
     QString eingabe;    // the text in the input box
-    std::uint32_t eingabeFarbe = kFensterText;
+    std::uint32_t eingabeFarbe = pultino::colors::kWindowText;
     bool eingabeBereit = false; // the box takes input
     Gesicht gesicht = Gesicht::Keins;
     QString knopfText = QStringLiteral("Start"); // "Start", then "Weiter"
@@ -48,7 +46,7 @@ struct Kurs {
     QList<Aufgabe> aufgaben{};
     QString vorlageVorDemStart{};
     QString hinweisVorDemStart{};
-    std::uint32_t eingabeFarbeVorDemStart = kFensterText;
+    std::uint32_t eingabeFarbeVorDemStart = pultino::colors::kWindowText;
 };
 
 // How a check found the input.

@@ -159,11 +159,12 @@ public:
         setFont(font);
     }
 
-    void zeige(const QString& text)
+    // Shows the text in the largest size that fits; false when it stands there already.
+    bool zeige(const QString& text)
     {
         // The window copies the state after every key; the text and its size change only per item.
         if (gezeigt_ && text == text_)
-            return;
+            return false;
         gezeigt_ = true;
         text_ = text;
         pultino::setCaption(this, text);
@@ -172,6 +173,7 @@ public:
             font.setPixelSize(px - 1);
         if (font != this->font())
             setFont(font);
+        return true;
     }
 
 private:
@@ -382,8 +384,8 @@ void EingabeFenster::setzeEingabeText(const QString& text)
 
 void EingabeFenster::eingabeAenderung()
 {
-    // The window writing the operation's own text back raises Change too; the operation has seen
-    // that text already.
+    // The window writing the operation's own text back into the box raises textChanged too; the
+    // operation has seen that text already.
     if (zeigt_ || !kurs_)
         return;
     kurs_->eingabeGeaendert(eingabeText());
@@ -409,12 +411,13 @@ void EingabeFenster::zeigen()
 {
     const Ansicht& a = kurs_->ansicht();
     zeigt_ = true;
-    vorlage_->zeige(a.vorlage);
-    eingabe_->setAccessibleDescription(vorlage_->text());
-    // The copy is typed in the size the text is shown in, so that it wraps as the text does and the
-    // whole of it fits the box.
-    if (feld_ && feld_->font() != vorlage_->font())
-        feld_->setFont(vorlage_->font());
+    if (vorlage_->zeige(a.vorlage)) {
+        eingabe_->setAccessibleDescription(vorlage_->text());
+        // The copy is typed in the size the text is shown in, so that it wraps as the text does and the
+        // whole of it fits the box.
+        if (feld_ && feld_->font() != vorlage_->font())
+            feld_->setFont(vorlage_->font());
+    }
     if (hinweis_)
         pultino::setCaption(hinweis_, a.hinweis);
     pultino::setCaption(restAnzahl_, a.restAnzahl);

@@ -44,7 +44,7 @@ private Q_SLOTS:
         QTest::mouseClick(loesung, Qt::LeftButton);
         QCOMPARE(w.eingabeText(), QStringLiteral("Schulze ./. Schmidt"));
         QCOMPARE(w.eingabe()->palette().color(QPalette::Active, QPalette::Text),
-                 pultino::layoutColor(guided_input::kFensterText));
+                 pultino::layoutColor(pultino::colors::kWindowText));
         QVERIFY(w.findChild<QWidget*>(QStringLiteral("lachen"))->isVisible());
         QVERIFY(!weiter->isVisible());
         QCOMPARE(QApplication::focusWidget(), wiederholen);

@@ -12,8 +12,7 @@ namespace {
 // The exercise on a clock the test sets.
 struct Lauf {
     Lauf()
-        : u(pultino::Aussenwelt{
-              .meldung = {}, .beenden = {}, .zufall = {}, .zufallNeuSaeen = {}, .uhr = [this] { return uhr; }})
+        : u(pultino::Aussenwelt{.uhr = [this] { return uhr; }})
     {
     }
     void tippe(const QString& text)
@@ -142,7 +141,7 @@ private Q_SLOTS:
         Lauf l;
         l.u.kurs().weiter();
         l.tippe(QStringLiteral("Das x"));
-        QCOMPARE(l.v().eingabeFarbe, guided_input::kRot);
+        QCOMPARE(l.v().eingabeFarbe, pultino::colors::kRed);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
         l.tippe(QStringLiteral("yz"));
         QCOMPARE(l.u.fehler(), 1);

@@ -1,6 +1,8 @@
 // The course of a guided input exercise, without a window, over a small course of its own.
 #include "guided_input_rules.h"
 
+#include <aussenwelt_protokoll.h>
+
 #include <QTest>
 
 using guided_input::Ansicht;
@@ -46,18 +48,7 @@ struct Protokoll : guided_input::Zusatz {
 
 struct Lauf {
     Lauf()
-        : kurs(kleinerKurs(),
-               pultino::Aussenwelt{
-                   .meldung =
-                       [this](const QString& text, const QString& titel) {
-                           calls << QStringLiteral("meldung[%1]:%2").arg(titel, text);
-                       },
-                   .beenden = [this] { calls << QStringLiteral("ende"); },
-                   .zufall = {},
-                   .zufallNeuSaeen = {},
-                   .uhr = {},
-               },
-               &zusatz)
+        : kurs(kleinerKurs(), welt.aussenwelt(), &zusatz)
     {
     }
 
@@ -75,7 +66,7 @@ struct Lauf {
     }
 
     Protokoll zusatz;
-    QStringList calls;
+    pultino::testing::AussenweltProtokoll welt;
     EingabeUebung kurs;
 };
 
@@ -109,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(l.v().fokus, FokusZiel::Eingabe);
         // The emptied box is checked at the first start too: the laughing face shows at once.
         QCOMPARE(l.v().gesicht, Gesicht::Lachend);
-        QCOMPARE(l.v().eingabeFarbe, guided_input::kFensterText);
+        QCOMPARE(l.v().eingabeFarbe, pultino::colors::kWindowText);
         // The additions hear of the check, then of the new item.
         QCOMPARE(l.zusatz.schritte, (QStringList{QStringLiteral("anfang"), QStringLiteral("begonnen Computer")}));
     }
@@ -148,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(l.v().eingabe, eingabe);
         const bool falsch = befund == Befund::Falsch;
         QCOMPARE(l.v().gesicht, falsch ? Gesicht::Traurig : Gesicht::Lachend);
-        QCOMPARE(l.v().eingabeFarbe, falsch ? guided_input::kRot : guided_input::kFensterText);
+        QCOMPARE(l.v().eingabeFarbe, falsch ? pultino::colors::kRed : pultino::colors::kWindowText);
         QCOMPARE(l.v().weiterSichtbar, befund == Befund::Vollstaendig);
         QCOMPARE(l.v().fokus, befund == Befund::Vollstaendig ? FokusZiel::Weiter : FokusZiel::Eingabe);
         QCOMPARE(l.zusatz.schritte.size(), 1);
@@ -175,7 +166,7 @@ private Q_SLOTS:
         // Spoilt after completion: red, sad, but "Weiter" stays.
         l.tippe(QStringLiteral("x"));
         QCOMPARE(l.v().gesicht, Gesicht::Traurig);
-        QCOMPARE(l.v().eingabeFarbe, guided_input::kRot);
+        QCOMPARE(l.v().eingabeFarbe, pultino::colors::kRed);
         QVERIFY(l.v().weiterSichtbar);
         QCOMPARE(l.v().fokuswechsel, wechsel);
 
@@ -274,13 +265,13 @@ private Q_SLOTS:
         }
         // Typing alone never ends the exercise, not even past the end of the last item.
         l.tippe(QStringLiteral(" und mehr"));
-        QVERIFY(l.calls.isEmpty());
+        QVERIFY(l.welt.calls.isEmpty());
 
         const Ansicht letzte = l.v();
         l.kurs.weiter();
-        QCOMPARE(l.calls, (QStringList{QStringLiteral("meldung[Auf Wiedersehen!]:Herzlichen Glückwunsch! Alle "
-                                                      "Beispiele wurden richtig eingegeben!"),
-                                       QStringLiteral("ende")}));
+        QCOMPARE(l.welt.calls, (QStringList{QStringLiteral("meldung[Auf Wiedersehen!]:Herzlichen Glückwunsch! Alle "
+                                                           "Beispiele wurden richtig eingegeben!"),
+                                            QStringLiteral("ende")}));
         // Nothing after the message: the last item stays as it was.
         QCOMPARE(l.v().vorlage, letzte.vorlage);
         QCOMPARE(l.v().eingabe, letzte.eingabe);

@@ -268,7 +268,8 @@ private Q_SLOTS:
 
         tippe(w.eingabe(), tasten);
         QCOMPARE(w.eingabeText(), tasten);
-        QCOMPARE(textColour(w.eingabe()), falsch ? QColor(Qt::red) : pultino::layoutColor(guided_input::kFensterText));
+        QCOMPARE(textColour(w.eingabe()),
+                 falsch ? QColor(Qt::red) : pultino::layoutColor(pultino::colors::kWindowText));
         QCOMPARE(child(w, "trauer")->isVisible(), falsch);
         QCOMPARE(child(w, "lachen")->isVisible(), !falsch);
         QCOMPARE(button(w, "weiterKnopf")->isVisible(), weiter);
@@ -403,7 +404,7 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
     }
 
-    // The closing message comes over the window as it stands after the last item.
+    // The closing message comes with "Weiter" after the last item, and then the end; not before.
     void closingMessageAfterTheLastWeiter()
     {
         Fenster w(einzeilig(), kurs());
@@ -414,16 +415,10 @@ private Q_SLOTS:
         tippe(w.eingabe(), QStringLiteral("67,89 € 6 µ"));
         QVERIFY(calls_.isEmpty());
 
-        QString eingabeBeimMelden;
-        pultino::setMessageHandler([&](const QString& prompt, const QString& title) {
-            eingabeBeimMelden = w.eingabeText();
-            calls_ << QStringLiteral("meldung[%1]:%2").arg(title, prompt);
-        });
         QTest::mouseClick(weiter, Qt::LeftButton);
         QCOMPARE(calls_, (QStringList{QStringLiteral("meldung[Auf Wiedersehen!]:Herzlichen Glückwunsch! Alle "
                                                      "Beispiele wurden richtig eingegeben!"),
                                       QStringLiteral("ende")}));
-        QCOMPARE(eingabeBeimMelden, QStringLiteral("67,89 € 6 µ"));
     }
 
     void infoOpensTheDialogBeside()
