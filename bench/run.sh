@@ -17,7 +17,11 @@ programs=("$@")
 configure=(-DPULTINO_BENCH=ON)
 [ -f "$build/CMakeCache.txt" ] || configure+=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 cmake -S "$top" -B "$build" "${configure[@]}" >/dev/null
-cmake --build "$build" --target bare_window text_window startup_probe "${programs[@]}" >/dev/null
+# Ninja prints what failed on its standard output: keep it out of the table, show it on failure.
+if ! log=$(cmake --build "$build" --target bare_window text_window startup_probe "${programs[@]}" 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
 probe=$build/bench/startup_probe
 bare=$build/bench/bare_window
 

@@ -45,3 +45,28 @@ function(pultino_window_test name source)
   set_tests_properties(${name} PROPERTIES LABELS "window" TIMEOUT 180
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_SCALE_FACTOR=1")
 endfunction()
+
+# pultino_typing_program(NAME [more rule sources...] [RESOURCES files...]) — a typing program in the
+# folder NAME: its rules (<folder>_rules.h/.cpp on the course, with any further rule sources), its window
+# (<folder>_window.h/.cpp on the guided input window of guided_input/), main.cpp, pictures in resources/ (reached as
+# :/<folder>/...) and its tests.
+function(pultino_typing_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "RESOURCES")
+  string(TOLOWER ${name} folder)
+  add_library(${folder}_rules STATIC ${folder}_rules.h ${folder}_rules.cpp ${arg_UNPARSED_ARGUMENTS})
+  target_include_directories(${folder}_rules PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${folder}_rules PUBLIC guided_input_rules)
+
+  add_library(${folder}_window STATIC ${folder}_window.h ${folder}_window.cpp)
+  target_link_libraries(${folder}_window PUBLIC ${folder}_rules guided_input_window)
+  if(arg_RESOURCES)
+    qt_add_resources(${folder}_window ${folder}_resources PREFIX /${folder} BASE resources FILES ${arg_RESOURCES})
+  endif()
+
+  pultino_program(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${folder}_window)
+
+  if(BUILD_TESTING)
+    add_subdirectory(tests)
+  endif()
+endfunction()

@@ -28,10 +28,10 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6sv
   fonts-freefont-ttf fonts-liberation fonts-comic-neue fonts-quicksand)
 # What the tests need on top: real windows under X11 and Wayland, the formatter, the fuzzer's clang,
 # the accessibility bus through which a test reads a message box, desktop-entry and AppStream
-# validators, and Debian's packaging tools with lintian.
+# validators, and Debian's packaging tools with lintian (dpkg-buildpackage insists on build-essential).
 test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core libx11-dev libxdamage-dev weston
   clang clang-format
-  libclang-rt-14-dev appstream desktop-file-utils debhelper dpkg-dev lintian)
+  libclang-rt-14-dev appstream desktop-file-utils build-essential debhelper dpkg-dev lintian)
 
 packages=("${run_packages[@]}")
 [ "$mode" = test ] && packages+=("${test_packages[@]}")
@@ -80,8 +80,7 @@ cmake --build --preset ci -j "$jobs"
 step "Tests"
 ctest --preset ci -j "$jobs" || failed=1
 step "Timing tests"
-# Not through the preset, which leaves the timing tests out of the run above.
-ctest --test-dir build-ci -L perf --output-on-failure --no-tests=ignore || failed=1
+ctest --preset perf --no-tests=ignore || failed=1
 
 # The same tests in the address+undefined sanitizer build, less timing, soak and the package (built
 # without sanitizers by Debian's tools).
