@@ -159,6 +159,11 @@ e2e_close() {
   "$E2E_TOOLS/wm_delete" "$1"
 }
 
+# Prints the width and height of the X server's screen in pixels: "WIDTH HEIGHT".
+e2e_screen_size() {
+  xdpyinfo | awk '/dimensions:/ { split($2, a, "x"); print a[1], a[2] }'
+}
+
 # Writes a screenshot of the whole screen to FILE (PNG).
 e2e_screenshot() {
   import -window root "$1"
@@ -191,7 +196,7 @@ e2e_start_wayland() {
     "background-color=0xff${E2E_WESTON_BACKGROUND#\#}" 'locking=false' 'animation=none' \
     'close-animation=none' 'startup-animation=none' 'focus-animation=none' >"$E2E_TMP/weston.ini"
   local socket=pultino-e2e-$$ width height
-  read -r width height < <(xdpyinfo | awk '/dimensions:/ { split($2, a, "x"); print a[1], a[2] }')
+  read -r width height < <(e2e_screen_size)
   weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --use-pixman --socket="$socket" \
     --width="$width" --height="$height" --log="$E2E_TMP/weston.log" >/dev/null 2>&1 &
   E2E_WESTON_PID=$!

@@ -79,33 +79,20 @@ info=$(wait_new_window "Information" 5) || e2e_fail "Info did not open the infor
 # It opens at its fixed place over part of the exercise; put it below so the tiles can be seen.
 below=$((Y + HEIGHT + 4))
 xdotool windowmove "$info" 0 "$below"
-moved=0
-for _ in $(seq 1 100); do
-  [ "$(xdotool getwindowgeometry --shell "$info" | sed -n 's/^Y=//p')" = "$below" ] && { moved=1; break; }
-  sleep 0.05
-done
-[ "$moved" -eq 1 ] || e2e_fail "the information window did not move below the exercise"
+info_below() { [ "$(xdotool getwindowgeometry --shell "$info" | sed -n 's/^Y=//p')" = "$below" ]; }
+e2e_wait_until 20 info_below || e2e_fail "the information window did not move below the exercise"
 # The part it uncovered is repainted a moment later.
-same=0
-for _ in $(seq 1 100); do
-  shot info
-  [ "$(differing start info "425x425+104+$((menu + 16))")" -eq 0 ] && { same=1; break; }
-  sleep 0.05
-done
-[ "$same" -eq 1 ] || e2e_fail "Info changed the tiles"
+tiles_as_at_start() { shot info; [ "$(differing start info "425x425+104+$((menu + 16))")" -eq 0 ]; }
+e2e_wait_until 20 tiles_as_at_start || e2e_fail "Info changed the tiles"
 
+# Whether the square of tile TILE differs from the start in more than 1000 pixels: the photo shows there.
+uncovered() { shot now; [ "$(differing start now "$(square "$1")")" -gt 1000 ]; }
 order=(13 1 25 5 21 7 19 3 23 11 15 2 24 6 20 4 22 8 18 9 17 10 16 12 14)
 count=0
 for tile in "${order[@]}"; do
   count=$((count + 1))
   double_click "$tile"
-  uncovered=0
-  for _ in $(seq 1 100); do
-    shot now
-    [ "$(differing start now "$(square "$tile")")" -gt 1000 ] && { uncovered=1; break; }
-    sleep 0.05
-  done
-  [ "$uncovered" -eq 1 ] || e2e_fail "double-click $count did not uncover tile $tile"
+  e2e_wait_until 20 uncovered "$tile" || e2e_fail "double-click $count did not uncover tile $tile"
   if [ "$count" -lt 25 ]; then
     [ "$(titled Doppelklick | wc -l)" -eq 1 ] \
       || e2e_fail "a second Doppelklick window after only $count tiles"

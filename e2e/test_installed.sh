@@ -30,27 +30,20 @@ grep -qF "$root/etc/xdg/pultino/Woerter.dat" "$E2E_TMP/pruefen.log" ||
 # Started from a folder that has nothing to do with the suite, through the link on the path.
 elsewhere=$E2E_TMP/irgendwo
 mkdir -p "$elsewhere"
-statuses=$E2E_TMP/statuses
-(cd "$elsewhere" && exec "$E2E_TOOLS/reaper" "$statuses" pultino) \
-  >"$E2E_TMP/launcher.log" 2>&1 &
-reaper=$!
-E2E_PIDS+=("$reaper")
+e2e_start_reaped pultino "$elsewhere"
+reaper=$E2E_LAST_PID statuses=$E2E_STATUSES
 
-# The status of PID as the reaper wrote it, waiting up to SECONDS for it to end.
+# Prints the status of PID as the reaper wrote it; false while it has not ended.
 status_of() {
-  local pid=$1 seconds=$2 line
-  for _ in $(seq 1 $((seconds * 20))); do
-    line=$(grep -m1 "^$pid " "$statuses" 2>/dev/null) && { echo "${line#* }"; return 0; }
-    sleep 0.05
-  done
-  return 1
+  local line
+  line=$(grep -m1 "^$1 " "$statuses" 2>/dev/null) && echo "${line#* }"
 }
 parent_of() { awk '/^PPid:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
 title="ZERBO-Übungsprogramme - Auswahl"
 win=$(e2e_wait_window "$title" 10) || e2e_fail "the launcher window did not appear"
 launcher=$(xdotool getwindowpid "$win")
-grep -qx "started $launcher" "$statuses" || e2e_fail "the launcher window belongs to pid $launcher, not to the started program"
+[ "$launcher" = "$E2E_PROGRAM_PID" ] || e2e_fail "the launcher window belongs to pid $launcher, not to the started program"
 [ "$(readlink "/proc/$launcher/exe")" = "$libexec/Pultino" ] || e2e_fail "the launcher runs from $(readlink "/proc/$launcher/exe")"
 
 # The client area is 558 pixels high; the menu bar lies above it.
@@ -91,13 +84,13 @@ kill -0 "$launcher" 2>/dev/null || e2e_fail "the launcher ended while starting t
 for entry in "${opened[@]}"; do
   read -r exercise pid program <<<"$entry"
   e2e_close "$exercise"
-  status=$(status_of "$pid" 10) || e2e_fail "$program did not end within 10 s of being closed"
+  status=$(e2e_wait_until 10 status_of "$pid") || e2e_fail "$program did not end within 10 s of being closed"
   [ "$status" -eq 0 ] || e2e_fail "$program ended with status $status"
 done
 kill -0 "$launcher" 2>/dev/null || e2e_fail "the launcher ended with the exercises"
 
 e2e_close "$win"
-status=$(status_of "$launcher" 10) || e2e_fail "the launcher did not end within 10 s of being closed"
+status=$(e2e_wait_until 10 status_of "$launcher") || e2e_fail "the launcher did not end within 10 s of being closed"
 [ "$status" -eq 0 ] || e2e_fail "the launcher ended with status $status"
 e2e_wait_exit "$reaper" 10 || e2e_fail "a process started by the launcher is still running"
 # No process of the suite, nor one it left behind, ended with anything but 0.

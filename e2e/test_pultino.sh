@@ -18,20 +18,20 @@ click_first_start_label() {
   e2e_click "$win" $((8 + 64 + 44 + shift)) $((menu + 8 + 224 + 8))
 }
 
-wait_for_count() {
-  local title=$1 want=$2 i
-  for i in $(seq 1 200); do
-    [ "$(e2e_count_windows "$title")" -ge "$want" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
+# Whether at least WANT visible windows are titled TITLE (at_least_windows TITLE WANT), or none
+# (no_windows TITLE).
+at_least_windows() { [ "$(e2e_count_windows "$1")" -ge "$2" ]; }
+no_windows() { [ "$(e2e_count_windows "$1")" -eq 0 ]; }
+
+# Started detached, the Klicks are not this shell's children: one that has ended may wait as a zombie
+# until whoever adopted it collects it.
+ended_or_zombie() { e2e_has_ended "$1" || [[ "$(ps -o stat= -p "$1" 2>/dev/null)" == Z* ]]; }
 
 # Closes the Klick windows the launcher opened on this test's own X server, as a user closes them,
 # and waits until each of their processes has ended. Only programs this test started have windows
 # on its server.
 close_klick_windows() {
-  local win pid pids=() i
+  local win pid pids=()
   for win in $(xdotool search --onlyvisible --name "^${klick_title}\$" 2>/dev/null); do
     pid=$(xdotool getwindowpid "$win") || e2e_fail "no process id on the Klick window $win"
     pids+=("$pid")
@@ -39,14 +39,7 @@ close_klick_windows() {
   done
   [ "${#pids[@]}" -gt 0 ] || e2e_fail "no Klick window to close"
   for pid in "${pids[@]}"; do
-    for i in $(seq 1 200); do
-      # Started detached, they are not this shell's children: one that has ended may wait as a zombie
-      # until whoever adopted it collects it.
-      kill -0 "$pid" 2>/dev/null || continue 2
-      [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" == Z* ]] && continue 2
-      sleep 0.05
-    done
-    e2e_fail "Klick (process $pid) did not end when its window was closed"
+    e2e_wait_until 10 ended_or_zombie "$pid" || e2e_fail "Klick (process $pid) did not end when its window was closed"
   done
 }
 
@@ -57,9 +50,9 @@ check_launcher_from() {
   win=$(e2e_wait_window "$title" 10 "$pid") || e2e_fail "the launcher window did not appear ($bin)"
   before=$(e2e_count_windows "$klick_title")
   click_first_start_label "$win"
-  wait_for_count "$klick_title" $((before + 1)) || e2e_fail "no Klick window after the click ($bin)"
+  e2e_wait_until 10 at_least_windows "$klick_title" $((before + 1)) || e2e_fail "no Klick window after the click ($bin)"
   click_first_start_label "$win" 30
-  wait_for_count "$klick_title" $((before + 2)) || e2e_fail "a second click did not start a second Klick ($bin)"
+  e2e_wait_until 10 at_least_windows "$klick_title" $((before + 2)) || e2e_fail "a second click did not start a second Klick ($bin)"
   e2e_wait_window "$title" 1 "$pid" >/dev/null || e2e_fail "the launcher window went away ($bin)"
   kill -0 "$pid" || e2e_fail "the launcher ended ($bin)"
   e2e_close "$win"
@@ -89,8 +82,7 @@ win=$(e2e_wait_window "$title" 10 "$pid") || e2e_fail "the launcher did not star
 click_first_start_label "$win"
 box=$(e2e_wait_window "pultino" 5 "$pid") || e2e_fail "no message box for the missing program"
 e2e_keys "$box" Return
-for _ in $(seq 1 100); do [ "$(e2e_count_windows pultino)" -eq 0 ] && break; sleep 0.05; done
-[ "$(e2e_count_windows pultino)" -eq 0 ] || e2e_fail "the message box did not close on Return"
+e2e_wait_until 5 no_windows pultino || e2e_fail "the message box did not close on Return"
 kill -0 "$pid" || e2e_fail "the launcher ended after the missing program"
 e2e_wait_window "$title" 2 "$pid" >/dev/null || e2e_fail "the launcher window is gone"
 e2e_close "$win"

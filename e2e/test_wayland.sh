@@ -12,7 +12,7 @@ launcher_colour='#FFFFC0' # the launcher's client area, 657 x 558 pixels
 heading_colour='#C00000'  # "Zerbo-Lernmodule", the heading of the Info dialog
 white='#FFFFFF'           # the Info dialog, and the whole client area of a fresh Klick
 
-read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, a, "x"); print a[1], a[2] }')
+read -r screen_width screen_height < <(e2e_screen_size)
 
 # The pointer out of the way, so that it hides nothing a screenshot looks for.
 park() { xdotool mousemove $((screen_width - 1)) $((screen_height - 1)); }

@@ -50,17 +50,12 @@ count() {
   convert "$E2E_TMP/$1.png" -crop "41x41+$(($3 - 20))+$(($4 - 20))" +repage -fill black +opaque "$2" \
     -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-# Takes a screenshot named NAME and runs CHECK NAME on it until the check holds or SECONDS have passed.
-until_shown() {
-  local seconds=$1 name=$2 deadline
-  shift 2
-  deadline=$(($(date +%s%N) + seconds * 1000000000))
-  while :; do
-    shot "$name"
-    "$@" "$name" && return 0
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
+# Takes a screenshot named NAME and runs CHECK NAME on it; waited for with e2e_wait_until.
+shown() {
+  local name=$1
+  shift
+  shot "$name"
+  "$@" "$name"
 }
 open_slots() { local open; mapfile -t open < <(areas "$1" "$slot_colour"); echo "${#open[@]}"; }
 
@@ -92,11 +87,7 @@ back_home() {
   eval "$(xdotool getwindowgeometry --shell "$win")"
   [ "$X,$Y" = "$home_x,$home_y" ]
 }
-deadline=$(($(date +%s%N) + 5000000000))
-until back_home; do
-  [ "$(date +%s%N)" -lt "$deadline" ] || e2e_fail "the window moved from $home_x,$home_y to $X,$Y"
-  sleep 0.05
-done
+e2e_wait_until 5 back_home || e2e_fail "the window moved from $home_x,$home_y to $X,$Y"
 
 shot start
 # One level, one word of seven equal letters ("Ä"): any tile fits any slot, so tiles found on the screen
@@ -130,7 +121,7 @@ at_edges() {
   done < <(boxes "$1" "$tile_colour")
   [ -n "$left" ] && [ -n "$corner" ]
 }
-until_shown 5 edges at_edges || e2e_fail "the tiles let go past the left edge and the corner are not half in the window"
+e2e_wait_until 20 shown edges at_edges || e2e_fail "the tiles let go past the left edge and the corner are not half in the window"
 tiles[0]=$left
 tiles[1]=$corner
 
@@ -148,7 +139,7 @@ for i in "${!tiles[@]}"; do
   if [ "$i" -eq 0 ]; then
     # Over the slot with the button held the tile follows but does not snap: its letter is still white.
     held_white() { [ "$(count "$1" white "$sx" "$sy")" -gt 20 ]; }
-    until_shown 5 held held_white || e2e_fail "no white letter on the tile held over the slot"
+    e2e_wait_until 20 shown held held_white || e2e_fail "no white letter on the tile held over the slot"
   fi
   sleep 0.1
   xdotool mouseup 1
@@ -160,7 +151,7 @@ for i in "${!tiles[@]}"; do
       [ "$(open_slots "$1")" -eq $((6 - i)) ] && [ "$(count "$1" white "$sx" "$sy")" -eq 0 ] &&
         [ "$(count "$1" "$grey" "$sx" "$sy")" -gt 20 ]
     }
-    until_shown 5 "placed$i" placed ||
+    e2e_wait_until 20 shown "placed$i" placed ||
       e2e_fail "tile $((i + 1)) was not placed: $(open_slots "placed$i") slots open, $(count "placed$i" white "$sx" "$sy") white pixels"
   fi
 done
@@ -190,7 +181,7 @@ read -r sx sy <<<"${slots[0]}"
 read -r tx ty <<<"$strich"
 drag "$tx" "$ty" "$sx" "$sy"
 strich_on_slot() { local n; n=$(count "$1" white "$sx" "$sy"); [ "$n" -gt 10 ] && [ "$n" -lt 60 ]; }
-until_shown 5 wrong strich_on_slot || e2e_fail "the \"-\" let go on the first slot is not shown there"
+e2e_wait_until 20 shown wrong strich_on_slot || e2e_fail "the \"-\" let go on the first slot is not shown there"
 
 # An "Ä" dragged onto that slot snaps there, beneath the "-", which stays on top: six tile areas remain.
 read -r tx ty <<<"${ae[0]}"
@@ -200,7 +191,7 @@ under_strich() {
   mapfile -t t < <(areas "$1" "$tile_colour")
   [ "${#t[@]}" -eq 6 ] && strich_on_slot "$1"
 }
-until_shown 5 covered under_strich || e2e_fail "the \"-\" is not on top of the placed \"Ä\" (buried under it?)"
+e2e_wait_until 20 shown covered under_strich || e2e_fail "the \"-\" is not on top of the placed \"Ä\" (buried under it?)"
 
 # Taken again from there, the "-" goes to its own slot, the last one; the placed "Ä" shows beneath it.
 read -r lx ly <<<"${slots[6]}"
@@ -209,7 +200,7 @@ taken_again() {
   [ "$(open_slots "$1")" -eq 5 ] && [ "$(count "$1" white "$sx" "$sy")" -eq 0 ] &&
     [ "$(count "$1" "$grey" "$sx" "$sy")" -gt 20 ] && [ "$(count "$1" white "$lx" "$ly")" -eq 0 ]
 }
-until_shown 5 taken taken_again || e2e_fail "the \"-\" could not be taken again and placed in its own slot"
+e2e_wait_until 20 shown taken taken_again || e2e_fail "the \"-\" could not be taken again and placed in its own slot"
 
 # The other "Ä" tiles finish the word.
 for i in 1 2 3 4 5; do

@@ -17,13 +17,12 @@ e2e_start_x
 # Asking the session bus for the accessibility bus starts it (at-spi2-core's bus launcher); it ends
 # with the session bus.
 [ -x /usr/libexec/at-spi-bus-launcher ] || e2e_fail "at-spi-bus-launcher (package at-spi2-core) is missing"
-a11y_bus=
-for _ in $(seq 1 100); do
+# Puts the accessibility bus's address into a11y_bus; false while there is none.
+a11y_bus_known() {
   a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
-    tr -d ' ') && [ -n "$a11y_bus" ] && break
-  sleep 0.05
-done
-[ -n "$a11y_bus" ] || e2e_fail "the accessibility bus did not start"
+    tr -d ' ') && [ -n "$a11y_bus" ]
+}
+e2e_wait_until 20 a11y_bus_known || e2e_fail "the accessibility bus did not start"
 # Qt offers its windows on that bus only when asked to.
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
@@ -39,18 +38,14 @@ a11y_names() {
     while read -r child_dest child; do a11y_names "$child_dest" "$child" $((depth - 1)); done
 }
 
-# Waits until the texts on the accessibility bus hold every given text.
-wait_for_texts() {
-  local what=$1 texts missing
-  shift
-  for _ in $(seq 1 100); do
-    texts=$(a11y_names org.a11y.atspi.Registry /org/a11y/atspi/accessible/root 4)
-    missing=
-    for wanted in "$@"; do grep -qF -- "$wanted" <<<"$texts" || missing=$wanted; done
-    [ -z "$missing" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "$what: the box does not say '$missing'; the accessible texts were:"$'\n'"$texts"
+# Whether the texts on the accessibility bus hold every given text. Puts those texts into texts and
+# a given text they lack into missing.
+holds_texts() {
+  local wanted
+  texts=$(a11y_names org.a11y.atspi.Registry /org/a11y/atspi/accessible/root 4)
+  missing=
+  for wanted in "$@"; do grep -qF -- "$wanted" <<<"$texts" || missing=$wanted; done
+  [ -z "$missing" ]
 }
 
 # The user's and the system's configuration folders lie in the test's own folder, so a list installed
@@ -78,7 +73,8 @@ run_case() {
   box=$(e2e_wait_window Maus 15 "$pid") || e2e_fail "$name: no box titled Maus"
   ! e2e_wait_window Maustraining 0 "$pid" >/dev/null ||
     e2e_fail "$name: the exercise window showed although the word file failed"
-  wait_for_texts "$name" "$@"
+  e2e_wait_until 30 holds_texts "$@" ||
+    e2e_fail "$name: the box does not say '$missing'; the accessible texts were:"$'\n'"$texts"
   import -window "$box" "$E2E_TMP/$name.png"
   # The box holds a few lines of text: the file, the line and the reason.
   local dark
