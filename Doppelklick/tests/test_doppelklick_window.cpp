@@ -1,10 +1,10 @@
 #include "doppelklick_window.h"
 
-#include "application.h"
 #include "call_recorder.h"
-#include "colors.h"
-#include "info_dialog.h"
-#include "services.h"
+#include <pultino/widgets/colors.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/services.h>
 
 #include <QAction>
 #include <QLabel>

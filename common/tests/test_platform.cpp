@@ -1,9 +1,9 @@
-#include <application.h>
-#include <colors.h>
-#include <info_dialog.h>
-#include <launch.h>
-#include <services.h>
-#include <twips.h>
+#include <pultino/widgets/colors.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/launch.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
