@@ -218,6 +218,14 @@ private Q_SLOTS:
         verifyTilesMirrorBoard();
         QVERIFY(calls_.isEmpty());
 
+        // The window gives the photo's credit to the dialog, whose legal notice shows it as its tooltip;
+        // a screen reader hears it on the photo.
+        auto* notice = pultino::infoDialog()->findChild<QLabel*>(QStringLiteral("rechtlicherHinweis"));
+        QVERIFY(notice);
+        QCOMPARE(notice->toolTip(), doppelklick::fotoNachweis());
+        QCOMPARE(client()->findChild<QWidget*>(QStringLiteral("foto"))->accessibleDescription(),
+                 doppelklick::fotoNachweis());
+
         // The dialog does not wait: the exercise goes on beside it.
         doubleClickTile(8);
         QCOMPARE(visibleTiles(), allBut({7, 8}));

@@ -158,6 +158,37 @@ private Q_SLOTS:
                                 "Windows 95/98/ME/XP/Vista"));
     }
 
+    // The legal notice reads the same in every program; the credits a program gives for its pictures
+    // are its tooltip, one line each, a line given twice once.
+    void infoNoticeCarriesThePictureCredits()
+    {
+        const auto notice = [] {
+            pultino::showInfoDialog();
+            return pultino::infoDialog()->findChild<QLabel*>(QStringLiteral("rechtlicherHinweis"));
+        };
+        const auto closeDialog = [] {
+            pultino::infoDialog()->close();
+            QTRY_VERIFY(!pultino::infoDialog());
+        };
+        const QString text = QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede "
+                                            "Gewährleistung. Foto: „aitzgorri“ von Aitzol Berasategi, CC BY 4.0, "
+                                            "zugeschnitten und verkleinert.");
+        QLabel* label = notice();
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->toolTip(), QString());
+        closeDialog();
+
+        pultino::addPictureCredit(QStringLiteral("Bild A"));
+        pultino::addPictureCredit(QStringLiteral("Bild B"));
+        pultino::addPictureCredit(QStringLiteral("Bild A"));
+        label = notice();
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->toolTip(), QStringLiteral("Bild A\nBild B"));
+        closeDialog();
+    }
+
     // The launcher looks for its exercises in its own folder, then on the absolute entries of the search
     // path, and never in the current folder.
     void siblingsAreFoundByAbsolutePathOnly()
