@@ -7,7 +7,7 @@
 
 namespace normelo {
 
-// The window of Normelo: the guided input window in its layout, with the "?" button that reveals the
+// The window of Normelo: the guided input window at Normelo's places, with the "?" button that reveals the
 // solution.
 class NormeloFenster : public guided_input::EingabeFenster {
     Q_OBJECT

@@ -9,7 +9,7 @@ class QLabel;
 
 namespace texlauf {
 
-// The window of Texlauf: the guided input window in its layout, with the rating, the counts in the
+// The window of Texlauf: the guided input window at Texlauf's places, with the rating, the counts in the
 // window title and the maker's notice line.
 class TexlaufFenster : public guided_input::EingabeFenster {
     Q_OBJECT

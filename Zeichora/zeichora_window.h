@@ -9,7 +9,7 @@ class QLabel;
 
 namespace zeichora {
 
-// The window of Zeichora: the guided input window in its layout, with the prompt above the item.
+// The window of Zeichora: the guided input window at Zeichora's places, with the prompt above the item.
 class ZeichoraFenster : public guided_input::EingabeFenster {
     Q_OBJECT
 public:

@@ -85,7 +85,8 @@ public:
     // The pointer moved over tile index (1..13) with the buttons held (bit set) at x, y twips inside it.
     void kachelBewegt(int index, int tasten, float x, float y);
     // A mouse button was let go over tile index: a tile dragged out of the playing area comes back far
-    // enough to be taken again. It snaps only at the next movement, as before.
+    // enough to be taken again. Letting go never snaps a tile: it snaps at the next movement over it
+    // with no button held, wherever it lies then.
     void kachelLosgelassen(int index);
 
     const Einstellungen& einstellungen() const { return einstellungen_; }

@@ -23,7 +23,7 @@ if [ "$mode" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; 
 fi
 
 # What building and running needs: compiler and build tools, Qt, the Wayland platform plugin (X11's is
-# in libqt6gui6), the SVG plugins for the faces and icons, and the fonts the layouts name.
+# in libqt6gui6), the SVG plugins for the faces and icons, and the fonts the windows name.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-wayland
   fonts-freefont-ttf fonts-liberation fonts-comic-neue fonts-quicksand)
 # What the tests need on top: real windows under X11 and Wayland, the formatter, the fuzzer's clang,

@@ -73,7 +73,7 @@ std::unique_ptr<QWidget> baue(const QString& programm)
     return {};
 }
 
-// The area the layout gives in twips: below the menu bar where there is one.
+// The area whose size each window gives in twips: below the menu bar where there is one.
 QWidget* clientArea(QWidget& fenster)
 {
     if (auto* main = qobject_cast<QMainWindow*>(&fenster))
@@ -354,7 +354,7 @@ private Q_SLOTS:
         QTest::newRow("Information") << QStringLiteral("Information") << QSize(7110, 5265);
     }
 
-    // The window is the layout's size in device-independent pixels at every scale, so on the screen
+    // The window is its size in twips turned into device-independent pixels at every scale, so on the screen
     // it is exactly the scale times larger; the menu bar adds only its own height.
     void fenster()
     {

@@ -96,7 +96,7 @@ private Q_SLOTS:
         window_.reset();
     }
 
-    void startsWithTheLayoutsPlacesAndKeepsThemOnResize()
+    void tilesCoverThePhotoExactlyAtEveryWindowSize()
     {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Doppelklick"));
         QVERIFY(!window_->windowIcon().isNull());

@@ -23,7 +23,7 @@ void treffe(KlickUebung& u, int n)
 class KlickRulesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void loadSetsCountersAndKeepsDesign()
+    void loadStartsTheCountdownWithNoHits()
     {
         Protokoll p;
         KlickUebung u(p.aussenwelt());

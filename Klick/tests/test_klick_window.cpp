@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(w.zustand().knopfOben, std::floor(fresh.next() * 7000));
     }
 
-    void startsAsDesigned()
+    void opensWithTheButtonOnWhiteAndFocused()
     {
         KlickFenster w;
         w.show();

@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(started_, QStringList{QStringLiteral("Klick")});
     }
 
-    void layoutAsDesigned()
+    void opensWithTilesPicturesAndFooterAtTheirPlaces()
     {
         AuswahlFenster w(recorder());
         w.show();

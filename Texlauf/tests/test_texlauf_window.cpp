@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(impressum->toolTip(), QStringLiteral("Kontakt: kontakt@pultino.example"));
     }
 
-    // Where the layout lets controls overlap, the one on top is drawn whole: the face over the end of
+    // Where two controls overlap, the one on top is drawn whole: the face over the end of
     // the count, "Eingabe wiederholen" over the last pixel of the rating.
     void overlappingControlsAreDrawnWhole_data()
     {

@@ -273,7 +273,7 @@ void TestZiehenRules::wortAufstellen()
         QCOMPARE(u.ziel(i).left, float(2287 + (i - 1) * 735));
         QCOMPARE(u.ziel(i).top, 4800.0f);
     }
-    // Hidden controls keep their design places.
+    // The tiles the word does not need stay hidden in their row: the eighth at 120 + 7 · 720.
     QCOMPARE(u.kachel(8).left, 120.0f + 7 * 720);
     QCOMPARE(u.kachel(8).top, 2160.0f);
     // Every tile lies above every slot.

@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(column.y() + column.height(), pultino::px(left + width));
     }
 
-    void layoutColours()
+    void colourValuesAndSystemColours()
     {
         QCOMPARE(pultino::layoutColor(0x00C0FFFF), QColor(255, 255, 192));
         QCOMPARE(pultino::layoutColor(0x000000C0), QColor(192, 0, 0));

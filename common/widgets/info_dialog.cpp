@@ -79,7 +79,7 @@ public:
         auto* version = makeLabel(versionRahmen, QStringLiteral("version"), QString(), 240, 360, 2775, 975,
                                   {.backColor = std::nullopt, .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
-        // The load step: the fixed place on the screen, then the version text.
+        // The dialog opens at its fixed place on the screen, with the version text.
         move(pxPoint(2400, 1000));
         setCaption(version, composeVersionText(QString::fromUtf16(kProductName), QString::fromUtf16(kVersionCode)));
     }

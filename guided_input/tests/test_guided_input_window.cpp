@@ -1,4 +1,4 @@
-// The guided input window over a small course and layouts of its own, driven with real mouse and key
+// The guided input window over a small course and Gestalten of its own, driven with real mouse and key
 // events.
 #include <guided_input/guided_input_window.h>
 
@@ -36,7 +36,7 @@ guided_input::Kurs kurs()
     return kurs;
 }
 
-// A single-line layout with a hint, and a multi-line one without; places chosen so that no two
+// A single-line Gestalt with a hint, and a multi-line one without; places chosen so that no two
 // controls share an edge by accident.
 Gestalt einzeilig()
 {
@@ -148,15 +148,15 @@ private Q_SLOTS:
     void init() { pultino::testing::recordCalls(calls_); }
     void cleanup() { pultino::testing::stopRecording(); }
 
-    void layout_data()
+    void controlsAtTheirPlacesBeforeStart_data()
     {
         QTest::addColumn<Gestalt>("gestalt");
         QTest::newRow("single line with hint") << einzeilig();
         QTest::newRow("multi-line") << mehrzeilig();
     }
-    // Every control at the place, in the font and with the tip its layout gives it; the design state
-    // before the first "Start".
-    void layout()
+    // Every control at the place, in the font and with the tip its Gestalt gives it; before the first
+    // "Start" only the button and the instruction show.
+    void controlsAtTheirPlacesBeforeStart()
     {
         QFETCH(Gestalt, gestalt);
         Fenster w(gestalt, kurs());
@@ -360,7 +360,7 @@ private Q_SLOTS:
         QVERIFY(child(w, "trauer")->isVisible());
     }
 
-    // A shown text too long for its box at the layout's size is set a pixel smaller at a time until it
+    // A shown text too long for its box at its Gestalt's size is set a pixel smaller at a time until it
     // fits; a multi-line box takes the same size, so the copy wraps as the text does.
     void longTextShrinksToItsBox()
     {

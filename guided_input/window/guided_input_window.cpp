@@ -57,7 +57,7 @@ public:
     explicit Textfeld(QWidget* parent)
         : QPlainTextEdit(parent)
     {
-        // Five lines of the layout's font take exactly the box's inner height, and the box scrolls as soon
+        // Five lines of the shown text's font take exactly the box's inner height, and the box scrolls as soon
         // as a line touches its last pixel row: the text starts right under the top edge, and the view
         // reaches over the bottom edge, which is drawn again over it. A pixel to either side keeps the
         // text off the frame.
@@ -148,7 +148,7 @@ QLabel* makeFace(QWidget* parent, const GesichtArt& art, const Platz& platz)
 
 } // namespace
 
-// The shown text: in the layout's font wherever the text fits its box, else a pixel smaller at a time
+// The shown text: in the font its Gestalt names wherever the text fits its box, else a pixel smaller at a time
 // until it does, so that a long text can be read whole instead of losing its last line.
 class Vorlage : public QLabel {
 public:
@@ -289,7 +289,7 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
                              gestalt.weiterTipp, pultino::defaultFont());
     restAnzahl_ = pultino::makeLabel(this, QStringLiteral("restAnzahl"), QString(), gestalt.restAnzahl.links,
                                      gestalt.restAnzahl.oben, gestalt.restAnzahl.breite, gestalt.restAnzahl.hoehe);
-    // The faces lie over the end of the count where a layout lets them reach into it.
+    // The faces lie over the end of the count where their places reach into it.
     trauer_ = makeFace(this, kTrauer, gestalt.gesicht);
     lachen_ = makeFace(this, kLachen, gestalt.gesicht);
     wiederholenKnopf_ = makeKnopf(this, QStringLiteral("wiederholenKnopf"), gestalt.wiederholenText,

@@ -26,7 +26,7 @@ struct Platz {
     double hoehe = 0;
 };
 
-// The layout of a guided input window: each program describes its own. The tool tips and captions
+// The places, fonts and captions of a guided input window: each program describes its own. The tool tips and captions
 // that all three programs share are the defaults.
 struct Gestalt {
     QString titel{};
@@ -43,7 +43,7 @@ struct Gestalt {
     // text does and holds the whole of it.
     bool mehrzeilig = false;
 
-    // The instruction, then each item's hint: a transparent label, if the layout has one.
+    // The instruction, then each item's hint: a transparent label, if the window has one.
     std::optional<Platz> hinweis{};
     QFont hinweisSchrift{};
 
@@ -59,7 +59,7 @@ struct Gestalt {
     QString infoTipp = QStringLiteral("Informationen und rechtlicher Hinweis");
 };
 
-// The guided input window: the controls of a layout at their places, every event forwarded to its
+// The guided input window: the controls of a Gestalt at their places, every event forwarded to its
 // operation of the course, and the course's view copied onto the controls afterwards. A program's
 // window derives from it, adds its own controls and copies its own fields in zusatzZeigen().
 class EingabeFenster : public QWidget {
@@ -70,7 +70,7 @@ public:
 
     EingabeUebung& kurs() { return *kurs_; }
 
-    // The text box: a QLineEdit, or for a multi-line layout a QPlainTextEdit.
+    // The text box: a QLineEdit, or for a multi-line Gestalt a QPlainTextEdit.
     QWidget* eingabe() const { return eingabe_; }
     // The box's text exactly as typed, line breaks as "\n".
     QString eingabeText() const;

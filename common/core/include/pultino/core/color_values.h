@@ -4,7 +4,8 @@
 
 namespace pultino {
 
-// Colours are written &H00BBGGRR& in the layouts; values from &H80000000& on name system colours.
+// A colour value is 0x00BBGGRR (blue in the high byte, red in the low one); values from 0x80000000
+// on name a system colour by its number in the low byte (button face 0x0F, window text 0x08 …).
 // The values alone, for rules that know no window; layoutColor() in colors.h turns them into colours.
 namespace colors {
 inline constexpr std::uint32_t kWhite = 0x00FFFFFF;

@@ -24,7 +24,7 @@ struct DecodedText {
 // A problem is reported for a byte-order mark followed by bytes that are no UTF-8, for UTF-8 that
 // holds stray bytes, and for UTF-16. UTF-8 with stray bytes means at least as many valid multi-byte
 // sequences as broken bytes: in a Windows-1252 file every umlaut is a broken byte, so one with a
-// chance pair such as "ß“" (DF 93) among them still reads as Windows-1252, as it always did.
+// chance pair such as "ß“" (DF 93) among them still reads as Windows-1252.
 DecodedText decodeTextChecked(const QByteArray& bytes);
 
 // Splits text into lines. A line ends at CR LF, a lone CR or a lone LF; the terminator is not part

@@ -7,7 +7,7 @@
 
 namespace pultino {
 
-// The colour of a layout value; system colours come from the application's palette.
+// The colour of a colour value (color_values.h); system colours come from the application's palette.
 QColor layoutColor(std::uint32_t value);
 
 } // namespace pultino

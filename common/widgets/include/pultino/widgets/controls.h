@@ -12,7 +12,8 @@
 namespace pultino {
 
 // A command button: Click on a left press and release over it, and from the keyboard on the space
-// bar and on Return or Enter while it has the focus, as the exercises were designed for.
+// bar and on Return or Enter while it has the focus (a Qt button without a default role ignores
+// Return), so that a learner may press a focused button with either key.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -55,11 +56,11 @@ struct LabelLook {
 // Applies a look to an existing label.
 void applyLabelLook(QLabel* label, const LabelLook& look);
 
-// Sets a widget's background to a layout colour (opaque).
+// Sets a widget's background (opaque) or its text to a colour value (colors.h).
 void setBackColor(QWidget* widget, std::uint32_t color);
 void setForeColor(QWidget* widget, std::uint32_t color);
 
-// Creates a label named as in the layout, at its place in twips.
+// Creates a label with its object name, at its place in twips.
 template <typename Label = QLabel>
 Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top, double width,
                  double height, const LabelLook& look = {})
@@ -86,7 +87,7 @@ private:
     QString title_;
 };
 
-// A frame named as in the layout, with its background colour and caption.
+// Creates a frame with its object name, background colour and caption.
 Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, double left, double top, double width,
                  double height, std::uint32_t backColor, const QFont& font = defaultFont());
 

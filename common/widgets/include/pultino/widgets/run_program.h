@@ -8,8 +8,8 @@ class QWidget;
 
 namespace pultino {
 
-// main() of every program: builds the window (its load step runs inside the same error handler),
-// shows it and runs the event loop.
+// main() of every program: builds the window (an error thrown while it sets up its starting state
+// is reported like one thrown by an event handler), shows it and runs the event loop.
 int runProgram(int argc, char** argv, const QString& programName, const QString& applicationTitle,
                const std::function<std::unique_ptr<QWidget>()>& makeMainWindow);
 

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace pultino {
 
-// Layouts are given in twips: 1440 to the inch, 15 to a device-independent pixel at 96 dpi.
+// Windows place their controls in twips: 1440 to the inch, 15 to a device-independent pixel at 96 dpi.
 // Qt's high-DPI scaling turns those pixels into device pixels.
 inline constexpr double kTwipsPerPixel = 15.0;
 
