@@ -15,8 +15,6 @@ constexpr int kZaehlerNachSprung = 11;
 constexpr double kLinksGrenze = 10000;
 constexpr double kObenGrenze = 7000;
 
-const QChar kNeueZeile = QChar(13);
-
 } // namespace
 
 KlickUebung::KlickUebung(pultino::Aussenwelt aussenwelt)
@@ -50,13 +48,13 @@ void KlickUebung::treffer()
     z_.knopfHoehe -= kGroessenSchritt;
     springen();
     if (z_.treffer == 10)
-        z_.hintergrund = 0x00C0C0FF;
+        z_.hintergrund = Hintergrund::Hellrot;
     if (z_.treffer == 20)
-        z_.hintergrund = 0x00C0E0FF;
+        z_.hintergrund = Hintergrund::Hellorange;
     if (z_.treffer == 30)
-        z_.hintergrund = 0x00C0FFFF;
+        z_.hintergrund = Hintergrund::Hellgelb;
     if (z_.treffer == 40)
-        z_.hintergrund = 0x00C0FFC0;
+        z_.hintergrund = Hintergrund::Hellgruen;
     if (z_.treffer == kTrefferZiel) {
         z_.fenstertitel = QStringLiteral("Maus-Klick-Training abgeschlossen!");
         // The timer keeps ticking while the praise is on the screen.
@@ -67,9 +65,8 @@ void KlickUebung::treffer()
 
 QString KlickUebung::fehlschlagMeldung(int treffer)
 {
-    return QStringLiteral("Leider haben Sie das Ziel verfehlt!") + kNeueZeile + QStringLiteral("Treffer: ") +
-           QString::number(treffer) + kNeueZeile + QStringLiteral("Mögliche Klickanzahl: ") +
-           QString::number(kTrefferZiel);
+    return QStringLiteral("Leider haben Sie das Ziel verfehlt!\nTreffer: ") + QString::number(treffer) +
+           QStringLiteral("\nMögliche Klickanzahl: ") + QString::number(kTrefferZiel);
 }
 
 void KlickUebung::fehlklick()
@@ -80,7 +77,7 @@ void KlickUebung::fehlklick()
     z_.treffer = 0;
     z_.knopfBreite = kStartGroesse;
     z_.knopfHoehe = kStartGroesse;
-    z_.hintergrund = 0x00FFFFFF;
+    z_.hintergrund = Hintergrund::Weiss;
     z_.zaehler = kZaehlerNachKlick;
     z_.intervallMs = kStartIntervall;
     springen();

@@ -3,9 +3,11 @@
 #include <pultino/core/aussenwelt.h>
 
 #include <QString>
-#include <cstdint>
 
 namespace klick {
+
+// The background's colour: white at the start and after a miss, then a lighter shade at every tenth hit.
+enum class Hintergrund { Weiss, Hellrot, Hellorange, Hellgelb, Hellgruen };
 
 // Everything the exercise reads and writes: the two counters, the button's place, size and face, the
 // pace of the countdown, and the window's title and background.
@@ -19,7 +21,7 @@ struct Zustand {
     double knopfOben = 3500;
     QString knopfText = QStringLiteral("Klick mich!");
     QString fenstertitel = QStringLiteral("Maus-Klick-Übung");
-    std::uint32_t hintergrund = 0x00FFFFFF; // &H00BBGGRR&
+    Hintergrund hintergrund = Hintergrund::Weiss;
 };
 
 inline constexpr int kTrefferZiel = 50;
@@ -38,7 +40,7 @@ public:
     void fehlklick(); // the free background was clicked
     void springen();  // the button moves to a new random place
 
-    // The prompt shown after a miss with the given number of hits.
+    // The prompt shown after a miss with the given number of hits: three lines.
     static QString fehlschlagMeldung(int treffer);
 
 private:

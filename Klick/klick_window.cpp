@@ -11,6 +11,28 @@
 
 namespace klick {
 
+namespace {
+
+// The background's colours, as colour values (0x00BBGGRR).
+std::uint32_t farbwert(Hintergrund hintergrund)
+{
+    switch (hintergrund) {
+    case Hintergrund::Hellrot:
+        return 0x00C0C0FF;
+    case Hintergrund::Hellorange:
+        return 0x00C0E0FF;
+    case Hintergrund::Hellgelb:
+        return 0x00C0FFFF;
+    case Hintergrund::Hellgruen:
+        return 0x00C0FFC0;
+    case Hintergrund::Weiss:
+        break;
+    }
+    return pultino::colors::kWhite;
+}
+
+} // namespace
+
 KlickFenster::KlickFenster(QWidget* parent)
     : QMainWindow(parent)
     , uebung_(aussenwelt())
@@ -60,7 +82,7 @@ void KlickFenster::zeigeZustand()
 {
     const Zustand& z = uebung_.zustand();
     setWindowTitle(z.fenstertitel);
-    pultino::setBackColor(flaeche_, z.hintergrund);
+    pultino::setBackColor(flaeche_, farbwert(z.hintergrund));
     klickKnopf_->setText(z.knopfText);
     klickKnopf_->setAccessibleDescription(z.knopfText);
     pultino::setTwipsGeometry(klickKnopf_, z.knopfLinks, z.knopfOben, z.knopfBreite, z.knopfHoehe);

@@ -17,8 +17,6 @@ guided_input::Kurs texlaufKurs()
 {
     guided_input::Kurs kurs;
     kurs.vorlageVorDemStart = anleitung();
-    // The box's design colour is black until the first check gives it the window text colour.
-    kurs.eingabeFarbeVorDemStart = 0x00000000;
     for (const QString& text : vorgabeTexte())
         kurs.aufgaben.append({.vorlage = text, .ziel = text, .hinweis = {}});
     return kurs;
@@ -60,7 +58,8 @@ int TexlaufUebung::bewertung(int anschlaege, double anfang, double ende)
     // back would give a negative rating: the attempt counts at least one whole second.
     const double d = std::max(1.0, std::floor(ende - anfang));
     const double q = std::floor(anschlaege / d);
-    return pultino::toInt16(60 * q);
+    // At most 60 times the keystrokes of the longest text (379), pasted within a second: 22740.
+    return int(60 * q);
 }
 
 QString TexlaufUebung::zeitText(int proMinute)
@@ -85,7 +84,7 @@ void TexlaufUebung::geprueft(guided_input::Befund befund)
         // One error per slip: further wrong keystrokes count only after the input was put right again.
         if (fehlerGezaehlt_)
             return;
-        fehler_ = pultino::toInt16(fehler_ + 1);
+        ++fehler_;
         fehlerGezaehlt_ = true;
         fenstertitel_ = titelMitAnschlaegen() + u' ' + QString::number(fehler_) + QStringLiteral(" Fehler");
         return;

@@ -207,7 +207,7 @@ void ZiehenUebung::wortAuswerten()
 
 QString ZiehenUebung::levelMeldung()
 {
-    return QStringLiteral("Gut gemacht!") + QChar(13) + QChar(13) + QStringLiteral("Nächstes Level!");
+    return QStringLiteral("Gut gemacht!\n\nNächstes Level!");
 }
 
 QString ZiehenUebung::schlussMeldung()

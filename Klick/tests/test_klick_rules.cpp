@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 
+using klick::Hintergrund;
 using klick::KlickUebung;
 
 namespace {
@@ -68,27 +69,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("hits");
         QTest::addColumn<bool>("missFirst");
-        QTest::addColumn<quint32>("color");
-        QTest::newRow("9 hits: still white") << 9 << false << quint32(0x00FFFFFF);
-        QTest::newRow("10 hits: light red") << 10 << false << quint32(0x00C0C0FF);
-        QTest::newRow("11 hits keep light red") << 11 << false << quint32(0x00C0C0FF);
-        QTest::newRow("20 hits: light orange") << 20 << false << quint32(0x00C0E0FF);
-        QTest::newRow("30 hits: light yellow") << 30 << false << quint32(0x00C0FFFF);
-        QTest::newRow("40 hits: light green") << 40 << false << quint32(0x00C0FFC0);
-        QTest::newRow("10 hits after a miss at 30: light red again") << 10 << true << quint32(0x00C0C0FF);
+        QTest::addColumn<Hintergrund>("color");
+        QTest::newRow("9 hits: still white") << 9 << false << Hintergrund::Weiss;
+        QTest::newRow("10 hits: light red") << 10 << false << Hintergrund::Hellrot;
+        QTest::newRow("11 hits keep light red") << 11 << false << Hintergrund::Hellrot;
+        QTest::newRow("20 hits: light orange") << 20 << false << Hintergrund::Hellorange;
+        QTest::newRow("30 hits: light yellow") << 30 << false << Hintergrund::Hellgelb;
+        QTest::newRow("40 hits: light green") << 40 << false << Hintergrund::Hellgruen;
+        QTest::newRow("10 hits after a miss at 30: light red again") << 10 << true << Hintergrund::Hellrot;
     }
     void backgroundFollowsHits()
     {
         QFETCH(int, hits);
         QFETCH(bool, missFirst);
-        QFETCH(quint32, color);
+        QFETCH(Hintergrund, color);
         Protokoll p;
         KlickUebung u(p.aussenwelt());
         u.laden();
         if (missFirst) {
             treffe(u, 30);
             u.fehlklick();
-            QCOMPARE(u.zustand().hintergrund, quint32(0x00FFFFFF));
+            QCOMPARE(u.zustand().hintergrund, Hintergrund::Weiss);
         }
         treffe(u, hits);
         QCOMPARE(u.zustand().hintergrund, color);
@@ -114,15 +115,15 @@ private Q_SLOTS:
         p.zahlen = {0.25, 0.5};
         u.fehlklick();
 
-        const QString expected = QStringLiteral("Leider haben Sie das Ziel verfehlt!\rTreffer: ") +
-                                 QString::number(hits) + QStringLiteral("\rMögliche Klickanzahl: 50");
+        const QString expected = QStringLiteral("Leider haben Sie das Ziel verfehlt!\nTreffer: ") +
+                                 QString::number(hits) + QStringLiteral("\nMögliche Klickanzahl: 50");
         QCOMPARE(p.calls, (QStringList{QStringLiteral("meldung:") + expected, QStringLiteral("zufall"),
                                        QStringLiteral("zufall")}));
         const auto& z = u.zustand();
         QCOMPARE(z.treffer, 0);
         QCOMPARE(z.knopfBreite, 1000.0);
         QCOMPARE(z.knopfHoehe, 1000.0);
-        QCOMPARE(z.hintergrund, quint32(0x00FFFFFF));
+        QCOMPARE(z.hintergrund, Hintergrund::Weiss);
         QCOMPARE(z.zaehler, 10);
         QCOMPARE(z.intervallMs, 1000);
         QCOMPARE(z.knopfLinks, 2500.0);

@@ -84,7 +84,7 @@ private Q_SLOTS:
         u.kurs().weiter();
         u.kurs().loesungZeigen();
         QCOMPARE(u.kurs().ansicht().eingabe, QStringLiteral("Schulze ./. Schmidt"));
-        QCOMPARE(u.kurs().ansicht().eingabeFarbe, pultino::colors::kWindowText);
+        QVERIFY(!u.kurs().ansicht().eingabeFalsch);
         QCOMPARE(u.kurs().ansicht().gesicht, Gesicht::Lachend);
         QVERIFY(!u.kurs().ansicht().weiterSichtbar);
         QCOMPARE(u.kurs().ansicht().fokus, FokusZiel::Wiederholen);

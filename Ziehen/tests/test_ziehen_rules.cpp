@@ -577,7 +577,7 @@ void TestZiehenRules::ablauf()
     QCOMPARE(schluss, schlussNach);
     QCOMPARE(fertig, schlussNach);
     QVERIFY(wortLagBeiMeldung);
-    QCOMPARE(ZiehenUebung::levelMeldung(), QStringLiteral("Gut gemacht!\r\rNächstes Level!"));
+    QCOMPARE(ZiehenUebung::levelMeldung(), QStringLiteral("Gut gemacht!\n\nNächstes Level!"));
 }
 
 void TestZiehenRules::endeRaeumtAuf()

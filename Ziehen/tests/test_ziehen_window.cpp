@@ -262,7 +262,7 @@ void TestZiehenWindow::levelMeldungDannKleinereKacheln()
     for (int i = 1; i <= 7; ++i)
         ablegen(f.kachel(i), f.ziel(i));
     // No end after the level message.
-    QCOMPARE(calls_, QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!\r\rNächstes Level!")});
+    QCOMPARE(calls_, QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!\n\nNächstes Level!")});
     QCOMPARE(groesseBeiMeldung, QSize(41, 41));
     QCOMPARE(qobject_cast<QLabel*>(f.teil("wort"))->text(), QStringLiteral("FLUGZEUG"));
     for (int i = 1; i <= 8; ++i) {

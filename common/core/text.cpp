@@ -1,7 +1,5 @@
 #include <pultino/core/text.h>
 
-#include <pultino/core/runtime_error.h>
-
 #include <array>
 #include <cmath>
 
@@ -88,13 +86,6 @@ double roundHalfEven(double value)
 bool fitsInt16(double value)
 {
     return std::isfinite(value) && value >= -32768.0 && value <= 32767.0;
-}
-
-std::int16_t toInt16(double value)
-{
-    if (!fitsInt16(value))
-        throw RuntimeError(QStringLiteral("Überlauf"));
-    return static_cast<std::int16_t>(value);
 }
 
 } // namespace pultino

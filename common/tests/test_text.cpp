@@ -1,5 +1,4 @@
 #include <pultino/core/random.h>
-#include <pultino/core/runtime_error.h>
 #include <pultino/core/text.h>
 #include <pultino/core/textfile.h>
 
@@ -54,12 +53,12 @@ private Q_SLOTS:
         QCOMPARE(pultino::roundHalfEven(in), out);
     }
 
-    void int16Range()
+    void int16RangeEndsAt32767()
     {
-        QCOMPARE(pultino::toInt16(32767), std::int16_t(32767));
-        QCOMPARE(pultino::toInt16(-32768), std::int16_t(-32768));
-        QVERIFY_THROWS_EXCEPTION(pultino::RuntimeError, pultino::toInt16(32768));
-        QVERIFY_THROWS_EXCEPTION(pultino::RuntimeError, pultino::toInt16(-32769));
+        QVERIFY(pultino::fitsInt16(32767));
+        QVERIFY(pultino::fitsInt16(-32768));
+        QVERIFY(!pultino::fitsInt16(32768));
+        QVERIFY(!pultino::fitsInt16(-32769));
     }
 
     void ansiCodes_data()

@@ -129,9 +129,7 @@ namespace pultino {
 void setCaption(QLabel* label, const QString& caption)
 {
     label->setProperty("caption", caption);
-    QString shown = caption;
-    shown.replace(u'\r', u'\n');
-    label->setText(shown);
+    label->setText(caption);
 }
 
 QString caption(const QLabel* label)

@@ -81,7 +81,10 @@ public:
 
         // The dialog opens at its fixed place on the screen, with the version text.
         move(pxPoint(2400, 1000));
-        setCaption(version, composeVersionText(QString::fromUtf16(kProductName), QString::fromUtf16(kVersionCode)));
+        const QString versionText =
+            composeVersionText(QString::fromUtf16(kProductName), QString::fromUtf16(kVersionCode));
+        setCaption(version, versionText);
+        version->setText(QString(versionText).replace(kLineSeparator, u'\n'));
     }
 };
 

@@ -1,7 +1,5 @@
 #include <guided_input/guided_input_rules.h>
 
-#include <pultino/core/text.h>
-
 namespace guided_input {
 
 EingabeUebung::EingabeUebung(Kurs kurs, pultino::Aussenwelt welt, Zusatz* zusatz)
@@ -11,7 +9,6 @@ EingabeUebung::EingabeUebung(Kurs kurs, pultino::Aussenwelt welt, Zusatz* zusatz
 {
     ansicht_.vorlage = kurs_.vorlageVorDemStart;
     ansicht_.hinweis = kurs_.hinweisVorDemStart;
-    ansicht_.eingabeFarbe = kurs_.eingabeFarbeVorDemStart;
     ansicht_.weiterSichtbar = true;
 }
 
@@ -27,7 +24,7 @@ QString EingabeUebung::abschlussTitel()
 
 void EingabeUebung::weiter()
 {
-    aufgabeNr_ = pultino::toInt16(aufgabeNr_ + 1);
+    ++aufgabeNr_;
     if (aufgabeNr_ >= kurs_.aufgaben.size()) {
         if (welt_.meldung)
             welt_.meldung(abschlussMeldung(), abschlussTitel());
@@ -90,7 +87,7 @@ void EingabeUebung::pruefen(const QString& text)
         return;
     const QString& ziel = aufgabe().ziel;
     const bool anfang = text == ziel.left(text.size());
-    ansicht_.eingabeFarbe = anfang ? pultino::colors::kWindowText : pultino::colors::kRed;
+    ansicht_.eingabeFalsch = !anfang;
     ansicht_.gesicht = anfang ? Gesicht::Lachend : Gesicht::Traurig;
     const bool vollstaendig = text == ziel && !loesungGezeigt_;
     if (vollstaendig) {

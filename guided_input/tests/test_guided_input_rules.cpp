@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(l.v().fokus, FokusZiel::Eingabe);
         // The emptied box is checked at the first start too: the laughing face shows at once.
         QCOMPARE(l.v().gesicht, Gesicht::Lachend);
-        QCOMPARE(l.v().eingabeFarbe, pultino::colors::kWindowText);
+        QVERIFY(!l.v().eingabeFalsch);
         // The additions hear of the check, then of the new item.
         QCOMPARE(l.zusatz.schritte, (QStringList{QStringLiteral("anfang"), QStringLiteral("begonnen Computer")}));
     }
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(l.v().eingabe, eingabe);
         const bool falsch = befund == Befund::Falsch;
         QCOMPARE(l.v().gesicht, falsch ? Gesicht::Traurig : Gesicht::Lachend);
-        QCOMPARE(l.v().eingabeFarbe, falsch ? pultino::colors::kRed : pultino::colors::kWindowText);
+        QCOMPARE(l.v().eingabeFalsch, falsch);
         QCOMPARE(l.v().weiterSichtbar, befund == Befund::Vollstaendig);
         QCOMPARE(l.v().fokus, befund == Befund::Vollstaendig ? FokusZiel::Weiter : FokusZiel::Eingabe);
         QCOMPARE(l.zusatz.schritte.size(), 1);
@@ -166,7 +166,7 @@ private Q_SLOTS:
         // Spoilt after completion: red, sad, but "Weiter" stays.
         l.tippe(QStringLiteral("x"));
         QCOMPARE(l.v().gesicht, Gesicht::Traurig);
-        QCOMPARE(l.v().eingabeFarbe, pultino::colors::kRed);
+        QVERIFY(l.v().eingabeFalsch);
         QVERIFY(l.v().weiterSichtbar);
         QCOMPARE(l.v().fokuswechsel, wechsel);
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <pultino/core/aussenwelt.h>
-#include <pultino/core/color_values.h>
 
 #include <QList>
 #include <QString>
-#include <cstdint>
 
 namespace guided_input {
 
@@ -18,11 +16,11 @@ enum class Gesicht { Keins, Lachend, Traurig };
 // Everything the course shows, one field per thing on the screen, so that the window only has to copy
 // it and a test can read it after every step.
 struct Ansicht {
-    QString vorlage;    // the shown text
-    QString hinweis;    // the instruction, then the hint of the current item
-    QString restAnzahl; // "...noch " and the number of items after the current one
-    QString eingabe;    // the text in the input box
-    std::uint32_t eingabeFarbe = pultino::colors::kWindowText;
+    QString vorlage;            // the shown text
+    QString hinweis;            // the instruction, then the hint of the current item
+    QString restAnzahl;         // "...noch " and the number of items after the current one
+    QString eingabe;            // the text in the input box
+    bool eingabeFalsch = false; // no beginning of the target: the text shows in red
     bool eingabeBereit = false; // the box takes input
     Gesicht gesicht = Gesicht::Keins;
     QString knopfText = QStringLiteral("Start"); // "Start", then "Weiter"
@@ -46,7 +44,6 @@ struct Kurs {
     QList<Aufgabe> aufgaben{};
     QString vorlageVorDemStart{};
     QString hinweisVorDemStart{};
-    std::uint32_t eingabeFarbeVorDemStart = pultino::colors::kWindowText;
 };
 
 // How a check found the input.
@@ -79,7 +76,8 @@ public:
     EingabeUebung& operator=(const EingabeUebung&) = delete;
 
     const Ansicht& ansicht() const { return ansicht_; }
-    // −1 before the first "Start", then the index of the current item.
+    // −1 before the first "Start", then the index of the current item; it never passes the number of
+    // items, as the program ends after the last one.
     int aufgabeNr() const { return aufgabeNr_; }
     bool loesungGezeigt() const { return loesungGezeigt_; }
     const QList<Aufgabe>& aufgaben() const { return kurs_.aufgaben; }

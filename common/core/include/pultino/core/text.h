@@ -18,10 +18,7 @@ double leadingNumber(const QString& text);
 // Rounds to the nearest whole number; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);
 
-// True when a whole number fits a 16-bit signed counter.
+// True when a number lies in -32768..32767, the range of the word file's settings.
 bool fitsInt16(double value);
-
-// The value as a 16-bit counter; throws RuntimeError("Überlauf") outside -32768..32767.
-std::int16_t toInt16(double value);
 
 } // namespace pultino

@@ -95,8 +95,8 @@ Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, d
 
 namespace pultino {
 
-// A caption as the layout writes it: character 13 starts a new line. The label keeps the caption
-// exactly (property "caption") and shows it with real line breaks.
+// A label's caption: the label keeps it exactly (property "caption"), so that a test or a screen
+// reader reads the text itself whatever the label shows of it.
 void setCaption(QLabel* label, const QString& caption);
 QString caption(const QLabel* label);
 

@@ -9,7 +9,8 @@ namespace pultino {
 inline constexpr auto kProductName = u"Pultino";
 inline constexpr auto kVersionCode = u"QV7RN35";
 
-// The four lines of the version box, joined by character 13 alone.
+// The version text: its four parts joined by character 13 alone. The dialog shows each part on a
+// line of its own.
 QString composeVersionText(const QString& productName, const QString& versionCode);
 
 // Opens the program's one information dialog, modeless and without an owner. A dialog that is open
