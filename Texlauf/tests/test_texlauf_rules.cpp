@@ -1,6 +1,8 @@
 // Copy typing: keystroke count, speed rating, error count and the window caption.
 #include "texlauf_rules.h"
 
+#include <aussenwelt_protokoll.h>
+
 #include <QTest>
 
 using guided_input::FokusZiel;
@@ -11,10 +13,7 @@ namespace {
 
 // The exercise on a clock the test sets.
 struct Lauf {
-    Lauf()
-        : u(pultino::Aussenwelt{.uhr = [this] { return uhr; }})
-    {
-    }
+    Lauf() { welt.uhr = 5000; }
     void tippe(const QString& text)
     {
         for (const QChar c : text)
@@ -29,8 +28,8 @@ struct Lauf {
     QString text() const { return u.kurs().aufgabe().ziel; }
     QString titel() const { return u.fenstertitel(); }
 
-    double uhr = 5000;
-    TexlaufUebung u;
+    pultino::testing::AussenweltProtokoll welt;
+    TexlaufUebung u{welt.aussenwelt()};
 };
 
 } // namespace
@@ -86,16 +85,20 @@ private Q_SLOTS:
         QTest::addColumn<double>("anfang");
         QTest::addColumn<double>("ende");
         QTest::addColumn<int>("proMinute");
-        QTest::newRow("320 in 107.6 s") << 320 << 1000.0 << 1107.6 << 120;
-        QTest::newRow("343 in 85.2 s") << 343 << 1000.0 << 1085.2 << 240;
-        QTest::newRow("300 in 60 s") << 300 << 1000.0 << 1060.0 << 300;
-        QTest::newRow("320 in 321 s") << 320 << 1000.0 << 1321.0 << 0;
-        QTest::newRow("just under two seconds is one") << 320 << 1000.0 << 1001.99 << 19200;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("320 in 107.6 s") << 320 << 1000.0 << 1107.6 << 120 << "ca. 120 Anschläge pro min";
+        QTest::newRow("343 in 85.2 s") << 343 << 1000.0 << 1085.2 << 240 << "ca. 240 Anschläge pro min";
+        QTest::newRow("300 in 60 s") << 300 << 1000.0 << 1060.0 << 300 << "ca. 300 Anschläge pro min";
+        QTest::newRow("320 in 321 s") << 320 << 1000.0 << 1321.0 << 0 << "ca. 0 Anschläge pro min";
+        QTest::newRow("just under two seconds is one")
+            << 320 << 1000.0 << 1001.99 << 19200 << "ca. 19200 Anschläge pro min";
         // Pasted within the first second: counted as one whole second, no division by zero.
-        QTest::newRow("under one second") << 320 << 1000.0 << 1000.4 << 19200;
-        QTest::newRow("no time at all") << 320 << 1000.0 << 1000.0 << 19200;
+        QTest::newRow("under one second") << 320 << 1000.0 << 1000.4 << 19200 << "ca. 19200 Anschläge pro min";
+        QTest::newRow("no time at all") << 320 << 1000.0 << 1000.0 << 19200 << "ca. 19200 Anschläge pro min";
+        // The highest rating there can be: the longest text (379 keystrokes) pasted at once.
+        QTest::newRow("longest text pasted") << 379 << 1000.0 << 1000.0 << 22740 << "ca. 22740 Anschläge pro min";
         // The clock never turns back; across midnight it simply goes on counting.
-        QTest::newRow("across midnight") << 320 << 86350.0 << 86460.0 << 120;
+        QTest::newRow("across midnight") << 320 << 86350.0 << 86460.0 << 120 << "ca. 120 Anschläge pro min";
     }
     void rating()
     {
@@ -103,9 +106,9 @@ private Q_SLOTS:
         QFETCH(double, anfang);
         QFETCH(double, ende);
         QFETCH(int, proMinute);
+        QFETCH(QString, text);
         QCOMPARE(TexlaufUebung::bewertung(anschlaege, anfang, ende), proMinute);
-        QCOMPARE(TexlaufUebung::zeitText(proMinute),
-                 QStringLiteral("ca. ") + QString::number(proMinute) + QStringLiteral(" Anschläge pro min"));
+        QCOMPARE(TexlaufUebung::zeitText(proMinute), text);
     }
 
     // A clock that jumps back (the time of day across midnight does) gives no negative rating and no
@@ -114,7 +117,7 @@ private Q_SLOTS:
     {
         Lauf l;
         l.u.kurs().weiter();
-        l.uhr = 4990;
+        l.welt.uhr = 4990;
         l.tippe(l.text());
         QCOMPARE(l.u.ende(), 4990.0);
         QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 19200 Anschläge pro min"));
@@ -125,7 +128,7 @@ private Q_SLOTS:
     {
         Lauf l;
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining"));
-        QCOMPARE(l.v().eingabeFarbe, 0x00000000u);
+        QVERIFY(!l.v().eingabeFalsch);
         l.u.kurs().weiter();
         QCOMPARE(l.u.anschlaege(), 320);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge"));
@@ -141,7 +144,7 @@ private Q_SLOTS:
         Lauf l;
         l.u.kurs().weiter();
         l.tippe(QStringLiteral("Das x"));
-        QCOMPARE(l.v().eingabeFarbe, pultino::colors::kRed);
+        QVERIFY(l.v().eingabeFalsch);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
         l.tippe(QStringLiteral("yz"));
         QCOMPARE(l.u.fehler(), 1);
@@ -167,13 +170,13 @@ private Q_SLOTS:
     {
         Lauf l;
         l.u.kurs().weiter();
-        l.uhr = 5107.6;
+        l.welt.uhr = 5107.6;
         l.tippe(l.text());
         QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 120 Anschläge pro min"));
         l.tippe(QStringLiteral("x"));
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
 
-        l.uhr = 6000;
+        l.welt.uhr = 6000;
         l.u.kurs().wiederholen();
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge"));
         QCOMPARE(l.u.fehler(), 0);
@@ -184,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(!l.v().weiterSichtbar);
 
         // The next rating is taken against the new start.
-        l.uhr = 6085.0;
+        l.welt.uhr = 6085.0;
         l.tippe(l.text());
         QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 180 Anschläge pro min"));
     }
@@ -193,7 +196,7 @@ private Q_SLOTS:
     {
         Lauf l;
         l.u.kurs().weiter();
-        l.uhr = 5107.6;
+        l.welt.uhr = 5107.6;
         l.tippe(l.text());
         QCOMPARE(l.u.ende(), 5107.6);
         QCOMPARE(l.u.bewertungsText(), QStringLiteral("ca. 120 Anschläge pro min"));
@@ -201,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(l.v().fokus, FokusZiel::Weiter);
         const int wechsel = l.v().fokuswechsel;
 
-        l.uhr = 5200;
+        l.welt.uhr = 5200;
         l.tippe(QStringLiteral("."));
         QVERIFY(l.v().gesicht == Gesicht::Traurig);
         QCOMPARE(l.titel(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
@@ -222,7 +225,7 @@ private Q_SLOTS:
         l.tippe(QStringLiteral("x"));
         l.u.kurs().eingabeGeaendert(l.text());
         QCOMPARE(l.u.fehler(), 1);
-        l.uhr = 7000;
+        l.welt.uhr = 7000;
         l.u.kurs().weiter();
         QCOMPARE(l.u.fehler(), 0);
         QCOMPARE(l.u.fehlerGezaehlt(), false);

@@ -1,10 +1,10 @@
 // Coverage-guided fuzzing of the word file reader: any bytes must load or fail with a reason, never
 // crash, hang or leak; what loads must be safe to play, and what the checker passes plays to its end.
 
+#include "spieler.h"
 #include "woerter.h"
 #include "woerter_pruefung.h"
 #include "ziehen_rules.h"
-#include <pultino/core/random.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,41 +24,22 @@ bool gleich(const Befund& a, const Befund& b)
     return a.zeile == b.zeile && a.text == b.text;
 }
 
-// Plays a loaded table: every tile onto its own slot, word after word, for a bounded number of words.
+// Plays a loaded table as a test does (tests/spieler.h), for a bounded number of words: the tiles of
+// every word start inside the playing area, and the only messages are the level's and the last one.
 // True when the exercise reached its end.
 bool spielen(const Leseergebnis& daten, int hoechstens)
 {
-    pultino::Random zufall(1);
-    bool ende = false;
-    pultino::Aussenwelt welt{.meldung =
-                                 [](const QString& text, const QString&) {
-                                     pruefe(text == ZiehenUebung::levelMeldung() ||
-                                            text == ZiehenUebung::schlussMeldung());
-                                 },
-                             .beenden = [&ende] { ende = true; },
-                             .zufall = [&zufall] { return zufall.next(); },
-                             .zufallNeuSaeen = [] {}};
-    ZiehenUebung u(daten.einstellungen, daten.woerter, std::move(welt));
-    u.laden();
-    for (int wort = 0; wort < hoechstens && !ende; ++wort) {
+    const testing::Spiel spiel = testing::spielen(daten, 1, hoechstens, [](const ZiehenUebung& u) {
         const int n = u.wortlaenge();
         pruefe(n >= 0 && n <= kMaxWortlaenge);
-        if (n == 0)
-            return false; // an empty word holds the exercise
-        const auto stand = std::pair{u.level(), u.runde()};
-        for (int i = 1; i <= n && !ende && std::pair{u.level(), u.runde()} == stand; ++i) {
+        for (int i = 1; i <= n; ++i) {
             const Feld& k = u.kachel(i);
-            const Feld& z = u.ziel(i);
             pruefe(k.left >= 100 && k.left <= 8799 && k.top >= 100 && k.top <= 3399);
-            u.kachelBewegt(i, kLinks, z.left - k.left + k.seite / 2, z.top - k.top + k.seite / 2);
-            u.kachelBewegt(i, 0, 1, 1);
-            if (ende || u.wortlaenge() == 0)
-                break;
         }
-        if (daten.einstellungen.fangweite < 1)
-            return false; // nothing ever snaps
-    }
-    return ende;
+    });
+    for (const QString& meldung : spiel.meldungen)
+        pruefe(meldung == ZiehenUebung::levelMeldung() || meldung == ZiehenUebung::schlussMeldung());
+    return spiel.beendet;
 }
 
 } // namespace

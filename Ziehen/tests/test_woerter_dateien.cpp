@@ -2,18 +2,19 @@
 // a file the checker passes is played to "Gut gemacht!" by the rules, a file it says cannot load is
 // refused by the loader with the same line and reason, and every hint names its line.
 
+#include "spieler.h"
 #include "woerter.h"
 #include "woerter_pruefung.h"
 #include "wort_fixtures.h"
 #include "ziehen_rules.h"
-#include <pultino/core/random.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
 
 using namespace ziehen;
+using ziehen::testing::Spiel;
+using ziehen::testing::spielen;
 using ziehen::testing::zeilenVon;
 
 namespace {
@@ -43,54 +44,6 @@ QByteArray utf16(const QString& text, bool bigEndian, bool bom)
         bytes += bigEndian ? QByteArray{&hoch, 1} + QByteArray{&tief, 1} : QByteArray{&tief, 1} + QByteArray{&hoch, 1};
     }
     return bytes;
-}
-
-struct Spiel {
-    QStringList meldungen;
-    bool beendet = false;
-};
-
-// Plays like a person with a mouse: the pointer stands on whole pixels, the tile's place on the
-// screen is its twips rounded to pixels, and each tile is let go on the pixel that brings it closest to
-// the first free slot of its letter. Stops at the end, or when no tile of a word can be placed.
-Spiel spielen(const Leseergebnis& daten, std::uint64_t saat)
-{
-    Spiel spiel;
-    pultino::Random zufall(saat);
-    pultino::Aussenwelt welt{.meldung = [&spiel](const QString& text, const QString&) { spiel.meldungen.append(text); },
-                             .beenden = [&spiel] { spiel.beendet = true; },
-                             .zufall = [&zufall] { return zufall.next(); },
-                             .zufallNeuSaeen = [] {}};
-    ZiehenUebung u(daten.einstellungen, daten.woerter, std::move(welt));
-    u.laden();
-    for (int wort = 0; wort < 500 && !spiel.beendet; ++wort) {
-        const auto stand = std::pair{u.level(), u.runde()};
-        bool gelegt = true;
-        while (gelegt && !spiel.beendet && std::pair{u.level(), u.runde()} == stand) {
-            gelegt = false;
-            for (int i = 1; i <= u.wortlaenge() && !gelegt; ++i) {
-                const Feld k = u.kachel(i);
-                if (!k.enabled)
-                    continue;
-                const QStringList buchstaben = zeichenVon(u.wort());
-                int j = 1;
-                while (j <= u.wortlaenge() && (u.belegt(j) || buchstaben[j - 1] != k.text))
-                    ++j;
-                if (j > u.wortlaenge())
-                    continue;
-                const Feld& z = u.ziel(j);
-                // The pointer moves by whole pixels from where it took the tile; the tile's middle follows it.
-                const float x = 15.0f * std::round((z.left - k.left + k.seite / 2) / 15.0f);
-                const float y = 15.0f * std::round((z.top - k.top + k.seite / 2) / 15.0f);
-                u.kachelBewegt(i, kLinks, x, y);
-                u.kachelBewegt(i, 0, k.seite / 2, k.seite / 2);
-                gelegt = !u.kachel(i).enabled || std::pair{u.level(), u.runde()} != stand || spiel.beendet;
-            }
-        }
-        if (!gelegt)
-            break;
-    }
-    return spiel;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pultino/core/aussenwelt.h>
+#include <pultino/core/random.h>
 
 #include <QStringList>
 #include <deque>
@@ -8,12 +9,17 @@
 
 namespace pultino::testing {
 
-// What a rules test hands an exercise as its outside world: every message box ("meldung:TEXT", or
-// "meldung[TITLE]:TEXT" when a title is passed), the end ("ende") and every random draw ("zufall") is
-// written down in order; random numbers come from `zahlen`, 0.5 once it has run dry.
+// What a rules test hands an exercise as its outside world, all five members filled. Every message box
+// ("meldung:TEXT", or "meldung[TITLE]:TEXT" when a title is passed), the end ("ende") and every random
+// draw ("zufall") is written down in order in `calls`. Random numbers come from `zahlen` first, then
+// from a generator with a fixed seed, so a long game draws the same numbers on every run; re-seeding
+// it is only counted. The clock reads `uhr`, which the test sets.
 struct AussenweltProtokoll {
     QStringList calls;
     std::deque<double> zahlen;
+    Random weitere{42};
+    int neuGesaet = 0;
+    double uhr = 0;
     std::function<void()> beiMeldung; // looks at the state while the message is open
 
     Aussenwelt aussenwelt()
@@ -28,13 +34,29 @@ struct AussenweltProtokoll {
         welt.zufall = [this] {
             calls << QStringLiteral("zufall");
             if (zahlen.empty())
-                return 0.5;
+                return weitere.next();
             const double r = zahlen.front();
             zahlen.pop_front();
             return r;
         };
+        welt.zufallNeuSaeen = [this] { ++neuGesaet; };
+        welt.uhr = [this] { return uhr; };
         return welt;
     }
+
+    // The texts of the messages, in their order, without their titles.
+    QStringList meldungen() const
+    {
+        QStringList texte;
+        for (const QString& call : calls) {
+            if (call.startsWith(QStringLiteral("meldung:")))
+                texte << call.mid(8);
+            else if (call.startsWith(QStringLiteral("meldung[")))
+                texte << call.mid(call.indexOf(QStringLiteral("]:")) + 2);
+        }
+        return texte;
+    }
+    bool beendet() const { return calls.contains(QStringLiteral("ende")); }
 };
 
 } // namespace pultino::testing
