@@ -8,18 +8,20 @@ e2e_start_x
 # The visible windows of the program titled exactly TITLE. xdotool matches any one condition unless
 # told --all, and the praise box shares its title with the main window, so both must hold here.
 titled() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null; }
-# Waits up to SECONDS for a window titled TITLE other than the ids given after it, and prints its id.
-wait_new_window() {
-  local title=$1 seconds=$2 id old; shift 2
-  for _ in $(seq 1 $((seconds * 20))); do
-    for id in $(titled "$title"); do
-      for old in "$@"; do [ "$id" = "$old" ] && continue 2; done
-      echo "$id"
-      return 0
-    done
-    sleep 0.05
+# Whether a window titled TITLE other than the ids given after it is shown; its id goes into `found`.
+new_window() {
+  local title=$1 id old; shift
+  for id in $(titled "$title"); do
+    for old in "$@"; do [ "$id" = "$old" ] && continue 2; done
+    found=$id
+    return 0
   done
   return 1
+}
+# Waits up to SECONDS for a window titled TITLE other than the ids given after it, and prints its id.
+wait_new_window() {
+  local title=$1 seconds=$2; shift 2
+  e2e_wait_until "$seconds" new_window "$title" "$@" && echo "$found"
 }
 
 e2e_start "$E2E_BIN/Doppelklick"
@@ -55,11 +57,8 @@ double_click() {
 }
 
 # The window is mapped before it is painted: wait until the tile grid shows (a slow machine takes a while).
-for _ in $(seq 1 200); do
-  shot start
-  [ "$(pixel start 104 $((menu + 16)))" -lt 60 ] && break
-  sleep 0.05
-done
+grid_drawn() { shot start; [ "$(pixel start 104 $((menu + 16)))" -lt 60 ]; }
+e2e_wait_until 20 grid_drawn || e2e_fail "the tile grid was never drawn"
 # The line under the menu bar is the client area's top row: this checks the offset the clicks rely on.
 [ "$(pixel start 10 "$menu")" -lt 60 ] || e2e_fail "no dark line at y=$menu: the client area is not where expected"
 [ "$(pixel start 10 $((menu - 1)))" -gt 150 ] || e2e_fail "the line does not start right under the menu bar"
@@ -67,11 +66,11 @@ done
 [ "$(pixel start 104 $((menu + 16)))" -lt 60 ] || e2e_fail "no tile border at (104,16)"
 [ "$(pixel start 103 $((menu + 16)))" -gt 150 ] || e2e_fail "something left of the tile grid"
 
-# A single click does nothing (waiting past the double-click time, so it pairs with nothing).
+# A single click does nothing. The pause after it is input spacing, not a wait: it lets the double-click
+# time pass, so that the click on Info pairs with nothing. Info is the marker: once its window is
+# there, the single click has been handled, and the tiles must be as they were at the start.
 xdotool mousemove --window "$win" $((104 + 85 * 2 + 42)) $((menu + 16 + 85 * 2 + 42)) click 1
 sleep 0.6
-shot single
-[ "$(differing start single)" -eq 0 ] || e2e_fail "a single click changed the window"
 
 # Info opens the information window; the tiles stay as they are and the exercise goes on beside it.
 xdotool mousemove --window "$win" 20 $((menu / 2)) click 1
@@ -83,7 +82,7 @@ info_below() { [ "$(xdotool getwindowgeometry --shell "$info" | sed -n 's/^Y=//p
 e2e_wait_until 20 info_below || e2e_fail "the information window did not move below the exercise"
 # The part it uncovered is repainted a moment later.
 tiles_as_at_start() { shot info; [ "$(differing start info "425x425+104+$((menu + 16))")" -eq 0 ]; }
-e2e_wait_until 20 tiles_as_at_start || e2e_fail "Info changed the tiles"
+e2e_wait_until 20 tiles_as_at_start || e2e_fail "the single click or Info changed the tiles"
 
 # Whether the square of tile TILE differs from the start in more than 1000 pixels: the photo shows there.
 uncovered() { shot now; [ "$(differing start now "$(square "$1")")" -gt 1000 ]; }
@@ -103,7 +102,7 @@ done
 box=$(wait_new_window "Doppelklick" 5 "$win")
 [ -n "$box" ] || e2e_fail "no message box after the 25th double-click"
 e2e_screenshot "$E2E_TMP/praise.png"
-[ -n "${E2E_KEEP:-}" ] && cp "$E2E_TMP"/{start,single,info,now,praise}.png "$E2E_KEEP"/
+[ -n "${E2E_KEEP:-}" ] && cp "$E2E_TMP"/{start,info,now,praise}.png "$E2E_KEEP"/
 
 e2e_keys "$box" Return
 e2e_wait_exit "$pid" 10 || e2e_fail "Doppelklick did not end after the message box"

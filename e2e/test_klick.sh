@@ -12,11 +12,8 @@ win=$(e2e_wait_window "Maus-Klick-Übung" 10 "$pid") || e2e_fail "the Klick wind
 e2e_click "$win" 20 520
 box=$(e2e_wait_window "Klick" 5 "$pid") || e2e_fail "no message box after a miss"
 e2e_keys "$box" Return
-for _ in $(seq 1 100); do
-  [ "$(e2e_count_windows Klick)" -eq 0 ] && break
-  sleep 0.05
-done
-[ "$(e2e_count_windows Klick)" -eq 0 ] || e2e_fail "the message box did not close on Return"
+no_message_box() { [ "$(e2e_count_windows Klick)" -eq 0 ]; }
+e2e_wait_until 5 no_message_box || e2e_fail "the message box did not close on Return"
 kill -0 "$pid" 2>/dev/null || e2e_fail "Klick ended after the message box"
 e2e_wait_window "Maus-Klick-Übung" 2 "$pid" >/dev/null || e2e_fail "the exercise window is gone"
 

@@ -19,17 +19,14 @@ red_pixels() {
   convert "$E2E_TMP/$1.png" -crop "$2" +repage -fuzz 25% -fill black +opaque red -fill white -opaque red \
     -format "%[fx:int(mean*w*h+0.5)]" info:
 }
-# Waits until the region holds red text (or, with "none", none at all); the last screenshot is NAME.
-wait_red() {
+# Whether the region holds red text (or, with "none", none at all); the screenshot is NAME.
+red_shown() {
   local name=$1 region=$2 want=$3 n
-  for _ in $(seq 1 40); do
-    shot "$name"
-    n=$(red_pixels "$name" "$region")
-    if [ "$want" = none ]; then [ "$n" -eq 0 ] && return 0; else [ "$n" -gt 20 ] && return 0; fi
-    sleep 0.05
-  done
-  return 1
+  shot "$name"
+  n=$(red_pixels "$name" "$region")
+  if [ "$want" = none ]; then [ "$n" -eq 0 ]; else [ "$n" -gt 20 ]; fi
 }
+wait_red() { e2e_wait_until 5 red_shown "$@"; }
 box=511x97+8+112 # the input box
 
 # "Start" lies at 120,3360 twips: 8,224 pixels, 97 x 25.
@@ -40,14 +37,15 @@ e2e_type "$win" "Dax"
 title_is "Schreibtraining 320 Anschläge 1 Fehler"
 wait_red wrong "$box" some || e2e_fail "the wrong input is not shown in red"
 
+# A second wrong key in a row counts nothing. The two BackSpaces after it put the input right again:
+# once the red is gone, the "y" has been handled, and the title must still show one error.
 e2e_type "$win" "y"
-sleep 0.3
-title_is "Schreibtraining 320 Anschläge 1 Fehler"
-
 e2e_keys "$win" BackSpace BackSpace
-e2e_type "$win" "s ist"
 wait_red right "$box" none || e2e_fail "the corrected input is still red"
-title_is "Schreibtraining 320 Anschläge 1 Fehler"
+[ "$(xdotool getwindowname "$win")" = "Schreibtraining 320 Anschläge 1 Fehler" ] ||
+  e2e_fail "a second wrong key in a row counted: '$(xdotool getwindowname "$win")'"
+
+e2e_type "$win" "s ist"
 
 e2e_keys "$win" Return
 title_is "Schreibtraining 320 Anschläge 2 Fehler"

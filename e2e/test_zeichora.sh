@@ -18,16 +18,14 @@ differing() {
   convert "$E2E_TMP/$2.png" -crop "$3" +repage "$E2E_TMP/$2.crop.png"
   compare -metric AE "$E2E_TMP/$1.crop.png" "$E2E_TMP/$2.crop.png" null: 2>&1 | cut -d' ' -f1
 }
-# Waits until the region differs from the given screenshot; the new one is saved as NAME.
-wait_changed() {
-  local before=$1 name=$2 region=$3
-  for _ in $(seq 1 60); do
-    shot "$name"
-    [ "$(differing "$before" "$name" "$region")" -gt 0 ] && return 0
-    sleep 0.05
-  done
-  return 1
+# Whether the region differs from the given screenshot in more than LIMIT pixels (default 0); the new
+# screenshot is saved as NAME.
+changed() {
+  local before=$1 name=$2 region=$3 limit=${4:-0}
+  shot "$name"
+  [ "$(differing "$before" "$name" "$region")" -gt "$limit" ]
 }
+wait_changed() { e2e_wait_until 5 changed "$@"; }
 anzeige=329x41+40+160  # 600,2400 twips, 4935 x 615
 weiter=97x25+40+256    # "Start"/"Weiter" at 600,3840 twips
 eingabe=337x41+32+208  # 480,3120 twips, 5055 x 615
@@ -44,16 +42,17 @@ e2e_keys "$win" Return
 wait_changed solved item1 "$anzeige" || e2e_fail "Return on 'Weiter' did not bring the next item"
 [ "$(differing item0 item1 "$weiter")" -eq 0 ] || e2e_fail "'Weiter' is still shown on the next item"
 
-# The focus is in the input box now: a second Return changes nothing and ends nothing.
+# The focus is in the input box now: a second Return changes nothing and ends nothing. The "C" typed
+# after it is the marker: once it shows in the box (more than the blinking text cursor, a line of at
+# most 41 pixels, differs), the Return has been handled.
 e2e_keys "$win" Return
-sleep 0.5
-shot after_second_return
+e2e_type "$win" "C"
+wait_changed item1 after_second_return "$eingabe" 41 || e2e_fail "the C typed after the second Return did not show"
 kill -0 "$pid" 2>/dev/null || e2e_fail "Zeichora ended on the second Return"
 [ "$(differing item1 after_second_return "$anzeige")" -eq 0 ] || e2e_fail "the second Return changed the item"
-# Only the blinking text cursor (one line of at most 41 pixels) may differ in the box.
-[ "$(differing item1 after_second_return "$eingabe")" -le 41 ] || e2e_fail "the second Return changed the input box"
+[ "$(differing item1 after_second_return "$weiter")" -eq 0 ] || e2e_fail "the second Return brought back 'Weiter'"
 
-e2e_type "$win" "Computer"
+e2e_type "$win" "omputer"
 wait_changed after_second_return solved1 "$weiter" || e2e_fail "'Weiter' did not appear for item 1"
 e2e_keys "$win" Return
 wait_changed solved1 item2 "$anzeige" || e2e_fail "Return on 'Weiter' did not bring item 2"
