@@ -4,6 +4,7 @@
 
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/icons.h>
+#include <pultino/widgets/info_dialog.h>
 #include <pultino/widgets/info_menu.h>
 #include <pultino/widgets/launch.h>
 #include <pultino/widgets/services.h>
@@ -45,6 +46,13 @@ private:
 
 } // namespace
 
+QString screenshotNachweis()
+{
+    return QStringLiteral("Bildschirmfoto „Doppelklick“ mit einem Ausschnitt aus dem Foto „aitzgorri“ von Aitzol "
+                          "Berasategi, lizenziert unter CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/); "
+                          "zugeschnitten und verkleinert.");
+}
+
 AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     : QMainWindow(parent)
     , starter_(starter ? std::move(starter)
@@ -54,6 +62,7 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     setWindowTitle(QStringLiteral("ZERBO-Übungsprogramme - Auswahl"));
     setWindowIcon(pultino::pngIcon(QStringLiteral(":/pultino-auswahl/computer-32.png")));
     pultino::addInfoMenu(this);
+    pultino::addPictureCredit(screenshotNachweis());
 
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("flaeche"));

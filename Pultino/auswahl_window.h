@@ -5,6 +5,9 @@
 
 namespace auswahl {
 
+// The credit for the photo that shows in the tile of "Doppelklick": its screenshot holds part of it.
+QString screenshotNachweis();
+
 // Starts a program of the suite; false with a German reason when that is not possible.
 using Starter = std::function<bool(const QString& programm, QString* warumNicht)>;
 

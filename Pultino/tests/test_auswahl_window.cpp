@@ -172,6 +172,11 @@ private Q_SLOTS:
 
         w.menuBar()->actions().first()->trigger();
         QVERIFY(pultino::infoDialog());
+        // The tile of "Doppelklick" shows part of its photo: the Info dialog credits the photo.
+        auto* notice = pultino::infoDialog()->findChild<QLabel*>(QStringLiteral("rechtlicherHinweis"));
+        QVERIFY(notice);
+        QVERIFY(notice->toolTip().contains(QStringLiteral("„aitzgorri“ von Aitzol Berasategi")));
+        QVERIFY(notice->toolTip().contains(QStringLiteral("CC BY 4.0")));
     }
 };
 
