@@ -48,7 +48,6 @@ NormeloFenster::NormeloFenster(pultino::Aussenwelt welt, QWidget* parent)
         uebung_.kurs().loesungZeigen();
         zeigen();
     });
-    anschliessen(uebung_.kurs());
 }
 
 } // namespace normelo

@@ -15,6 +15,7 @@ public:
     explicit NormeloFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
 
     const NormeloUebung& uebung() const { return uebung_; }
+    guided_input::EingabeUebung& kurs() override { return uebung_.kurs(); }
 
 private:
     NormeloUebung uebung_;

@@ -43,7 +43,6 @@ TexlaufFenster::TexlaufFenster(pultino::Aussenwelt welt, QWidget* parent)
                                          QStringLiteral("Pultino – freie Übungsprogramme, www.pultino.example"), 120,
                                          3840, 6855, 255);
     impressum->setToolTip(QStringLiteral("Kontakt: kontakt@pultino.example"));
-    anschliessen(uebung_.kurs());
 }
 
 void TexlaufFenster::zusatzZeigen()

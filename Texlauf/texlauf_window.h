@@ -17,6 +17,7 @@ public:
     explicit TexlaufFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
 
     const TexlaufUebung& uebung() const { return uebung_; }
+    guided_input::EingabeUebung& kurs() override { return uebung_.kurs(); }
 
 private:
     void zusatzZeigen() override;

@@ -46,7 +46,6 @@ ZeichoraFenster::ZeichoraFenster(pultino::Aussenwelt welt, QWidget* parent)
     // The shown item lies over the prompt's lower edge.
     aufforderung_->stackUnder(vorlage());
     aufforderung_->hide();
-    anschliessen(uebung_.kurs());
 }
 
 void ZeichoraFenster::zusatzZeigen()

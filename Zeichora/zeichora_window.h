@@ -16,6 +16,7 @@ public:
     explicit ZeichoraFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
 
     const ZeichoraUebung& uebung() const { return uebung_; }
+    guided_input::EingabeUebung& kurs() override { return uebung_.kurs(); }
 
 private:
     void zusatzZeigen() override;

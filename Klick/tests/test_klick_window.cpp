@@ -40,16 +40,27 @@ private Q_SLOTS:
 
     void cleanup() { pultino::testing::stopRecording(); }
 
-    void jumpsFollowTheFixedStartState()
+    // The program's generator starts from the same state on every start, so two runs jump alike.
+    void everyStartJumpsTheSameWay()
     {
-        // The program's generator is at the start state every run has.
-        pultino::Random fresh;
-        KlickFenster w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(button(w), Qt::LeftButton);
-        QCOMPARE(w.zustand().knopfLinks, std::floor(fresh.next() * 10000));
-        QCOMPARE(w.zustand().knopfOben, std::floor(fresh.next() * 7000));
+        const auto placesOfThreeHits = [] {
+            pultino::randomGenerator() = pultino::Random();
+            KlickFenster w;
+            w.show();
+            if (!QTest::qWaitForWindowExposed(&w))
+                return QList<QRect>{};
+            QList<QRect> places;
+            auto* knopf = w.findChild<QPushButton*>(QStringLiteral("klickKnopf"));
+            for (int i = 0; i < 3; ++i) {
+                QTest::mouseClick(knopf, Qt::LeftButton);
+                places << knopf->geometry();
+            }
+            return places;
+        };
+        const QList<QRect> first = placesOfThreeHits();
+        QCOMPARE(first.size(), 3);
+        QCOMPARE(placesOfThreeHits(), first);
+        QVERIFY(first[0] != first[1] && first[1] != first[2]);
     }
 
     void opensWithTheButtonOnWhiteAndFocused()
@@ -89,10 +100,34 @@ private Q_SLOTS:
         QTest::mouseClick(background(w), Qt::LeftButton, {}, free);
         QCOMPARE(calls_,
                  QStringList{QStringLiteral(
-                     "meldung[Klick]:Leider haben Sie das Ziel verfehlt!\rTreffer: 2\rMögliche Klickanzahl: 50")});
+                     "meldung[Klick]:Leider haben Sie das Ziel verfehlt!\nTreffer: 2\nMögliche Klickanzahl: 50")});
         QCOMPARE(w.zustand().treffer, 0);
         QCOMPARE(button(w)->geometry(), pultino::pxRect(w.zustand().knopfLinks, w.zustand().knopfOben, 1000, 1000));
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 2"));
+    }
+
+    // The background lightens at every tenth hit and turns white again after a miss.
+    void backgroundShadesFollowTheHits()
+    {
+        KlickFenster w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<std::pair<int, QColor>> shades = {{10, QColor(255, 192, 192)},
+                                                      {20, QColor(255, 224, 192)},
+                                                      {30, QColor(255, 255, 192)},
+                                                      {40, QColor(192, 255, 192)}};
+        int hits = 0;
+        for (const auto& [after, shade] : shades) {
+            for (; hits < after; ++hits)
+                QTest::mouseClick(button(w), Qt::LeftButton);
+            QCOMPARE(background(w)->palette().color(QPalette::Window), shade);
+        }
+        const QRect b = button(w)->geometry();
+        const QPoint free =
+            b.left() > 40 ? QPoint(5, 5) : QPoint(background(w)->width() - 5, background(w)->height() - 5);
+        QTest::mouseClick(background(w), Qt::LeftButton, {}, free);
+        QCOMPARE(calls_.size(), 1);
+        QCOMPARE(background(w)->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
     void ticksGoOnWhileThePraiseIsOpen()
@@ -120,55 +155,6 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("meldung:Gratulation! Sie können perfekt mit dem Mausklick umgehen!"),
                               QStringLiteral("ende")}));
         QCOMPARE(facesDuringMessage.size(), 2);
-    }
-
-    void infoDialogIsOneAndComesBackAtItsPlace()
-    {
-        KlickFenster w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QAction* info = w.menuBar()->actions().first();
-
-        info->trigger();
-        QWidget* dialog = pultino::infoDialog();
-        QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QCOMPARE(dialog->pos(), pultino::pxPoint(2400, 1000));
-        QCOMPARE(dialog->size(), pultino::pxSize(7110, 5265));
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Information"));
-        QVERIFY(!dialog->parentWidget());
-        QVERIFY(!dialog->isModal());
-        // Fixed in size: no maximise button.
-        QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(dialog->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
-
-        auto* version = dialog->findChild<QLabel*>(QStringLiteral("version"));
-        QVERIFY(version);
-        QCOMPARE(pultino::caption(version),
-                 QStringLiteral(
-                     "Pultino\rVersions-Nr.: QV7RN35\rBei Rückfragen bitte stets angeben!\rWindows 95/98/ME/XP/Vista"));
-
-        // A second Info only raises the open dialog: same object, same place after the user moved it.
-        dialog->move(dialog->pos() + QPoint(40, 30));
-        const QPoint moved = dialog->pos();
-        info->trigger();
-        QCOMPARE(pultino::infoDialog(), dialog);
-        QCOMPARE(dialog->pos(), moved);
-        int infoWindows = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            infoWindows += top->objectName() == QStringLiteral("infoFenster") && top->isVisible();
-        QCOMPARE(infoWindows, 1);
-
-        // Closed and opened again, it is loaded afresh at its fixed place.
-        dialog->close();
-        QTRY_VERIFY(!pultino::infoDialog());
-        info->trigger();
-        QVERIFY(pultino::infoDialog());
-        QCOMPARE(pultino::infoDialog()->pos(), pultino::pxPoint(2400, 1000));
-
-        // The exercise goes on beside the open dialog.
-        QTest::mouseClick(button(w), Qt::LeftButton);
-        QCOMPARE(w.zustand().treffer, 1);
     }
 };
 

@@ -1,5 +1,7 @@
 #include <pultino/widgets/colors.h>
+#include <pultino/widgets/controls.h>
 #include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/info_menu.h>
 #include <pultino/widgets/launch.h>
 #include <pultino/widgets/look.h>
 #include <pultino/widgets/services.h>
@@ -10,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -108,7 +112,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::newRow("short praise") << "Gut gemacht !"
                                       << "Doppelklick";
-        QTest::newRow("lines") << "Gut gemacht!\r\rNächstes Level!"
+        QTest::newRow("lines") << "Gut gemacht!\n\nNächstes Level!"
                                << "Maus";
         QTest::newRow("title wider than the text") << "Ja"
                                                    << "Auf Wiedersehen und bis bald!";
@@ -151,11 +155,75 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringLiteral("%1 %2 1 OK|no icon|balanced").arg(title, pultino::messageBoxText(prompt)));
     }
 
-    void versionText()
+    void versionTextJoinsItsPartsWithCarriageReturns()
     {
-        QCOMPARE(pultino::composeVersionText(QStringLiteral("Pultino"), QStringLiteral("QV7RN35")),
-                 QStringLiteral("Pultino\rVersions-Nr.: QV7RN35\rBei Rückfragen bitte stets angeben!\r"
+        QCOMPARE(pultino::composeVersionText(QStringLiteral("Probe"), QStringLiteral("AB12")),
+                 QStringLiteral("Probe\rVersions-Nr.: AB12\rBei Rückfragen bitte stets angeben!\r"
                                 "Windows 95/98/ME/XP/Vista"));
+    }
+
+    // The Info entry of a main window opens one dialog, modeless and without an owner, at its fixed
+    // place; a second Info only raises it, and a closed one comes back at its place.
+    void infoDialogIsOneAndComesBackAtItsPlace()
+    {
+        QMainWindow w;
+        auto* knopf = new QPushButton(QStringLiteral("Weiter"), &w);
+        w.setCentralWidget(knopf);
+        int clicks = 0;
+        connect(knopf, &QPushButton::clicked, knopf, [&clicks] { ++clicks; });
+        QAction* info = pultino::addInfoMenu(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.menuBar()->actions().size(), 1);
+        QCOMPARE(w.menuBar()->actions().first()->text(), QStringLiteral("&Info"));
+
+        info->trigger();
+        QWidget* dialog = pultino::infoDialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // 2400, 1000 twips; 7110 x 5265 twips.
+        QCOMPARE(dialog->pos(), QPoint(160, 67));
+        QCOMPARE(dialog->size(), QSize(474, 351));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Information"));
+        QVERIFY(!dialog->parentWidget());
+        QVERIFY(!dialog->isModal());
+        // Fixed in size: no maximise button.
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(dialog->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+
+        // The version text shows each of its parts on a line of its own.
+        auto* version = dialog->findChild<QLabel*>(QStringLiteral("version"));
+        QVERIFY(version);
+        QCOMPARE(version->text().split(u'\n'),
+                 (QStringList{QStringLiteral("Pultino"),
+                              QStringLiteral("Versions-Nr.: ") + QString::fromUtf16(pultino::kVersionCode),
+                              QStringLiteral("Bei Rückfragen bitte stets angeben!"),
+                              QStringLiteral("Windows 95/98/ME/XP/Vista")}));
+        QCOMPARE(pultino::caption(version), QString(version->text()).replace(u'\n', u'\r'));
+
+        // A second Info only raises the open dialog: same object, same place after the user moved it.
+        dialog->move(dialog->pos() + QPoint(40, 30));
+        const QPoint moved = dialog->pos();
+        info->trigger();
+        QCOMPARE(pultino::infoDialog(), dialog);
+        QCOMPARE(dialog->pos(), moved);
+        int infoWindows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            infoWindows += top->objectName() == QStringLiteral("infoFenster") && top->isVisible();
+        QCOMPARE(infoWindows, 1);
+
+        // Closed and opened again, it is loaded afresh at its fixed place.
+        dialog->close();
+        QTRY_VERIFY(!pultino::infoDialog());
+        info->trigger();
+        QVERIFY(pultino::infoDialog());
+        QCOMPARE(pultino::infoDialog()->pos(), QPoint(160, 67));
+
+        // The program goes on beside the open dialog.
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        pultino::infoDialog()->close();
+        QTRY_VERIFY(!pultino::infoDialog());
     }
 
     // The legal notice reads the same in every program; the credits a program gives for its pictures

@@ -81,8 +81,8 @@ public:
         : EingabeFenster(gestalt)
         , uebung_(std::move(k), mitAnzeige(pultino::plattformAussenwelt()))
     {
-        anschliessen(uebung_);
     }
+    guided_input::EingabeUebung& kurs() override { return uebung_; }
 
 private:
     guided_input::EingabeUebung uebung_;
@@ -162,32 +162,49 @@ private Q_SLOTS:
         Fenster w(gestalt, kurs());
         shown(w);
         QCOMPARE(w.windowTitle(), gestalt.titel);
-        QCOMPARE(w.size(), pultino::pxSize(gestalt.breite, gestalt.hoehe));
+        // 6000 x 4000 twips.
+        QCOMPARE(w.size(), QSize(400, 267));
+        // The places in pixels (twips / 15, each edge rounded on its own) and the fonts in pixels at
+        // 96 dpi, worked out by hand from the two Gestalten above.
         struct Erwartet {
             const char* name;
-            guided_input::Platz platz;
-            QFont font;
+            QRect platz;
+            const char* schrift; // nullptr: a face, which shows no text
+            int px;
+            bool fett;
             QString tipp;
         };
+        const char* arial = "Arial";
+        const char* standard = "MS Sans Serif";
+        const QString weiterTipp = QStringLiteral("nächste Aufgabe");
+        const QString wiederholenTipp = QStringLiteral("Noch einmal üben!");
+        const QString infoTipp = QStringLiteral("Informationen und rechtlicher Hinweis");
         QList<Erwartet> controls = {
-            {"vorlage", gestalt.vorlage, gestalt.vorlageSchrift, {}},
-            {"eingabe", gestalt.eingabe, gestalt.eingabeSchrift, {}},
-            {"weiterKnopf", gestalt.weiter, pultino::defaultFont(), gestalt.weiterTipp},
-            {"restAnzahl", gestalt.restAnzahl, pultino::defaultFont(), {}},
-            {"lachen", gestalt.gesicht, w.font(), {}},
-            {"trauer", gestalt.gesicht, w.font(), {}},
-            {"wiederholenKnopf", gestalt.wiederholen, pultino::defaultFont(), gestalt.wiederholenTipp},
-            {"infoKnopf", gestalt.info, gestalt.infoSchrift, gestalt.infoTipp},
+            {"weiterKnopf", QRect(40, 240, 97, 25), standard, 11, false, weiterTipp},
+            {"restAnzahl", QRect(160, 240, 113, 17), standard, 11, false, {}},
+            {"lachen", QRect(0, 208, 32, 32), nullptr, 0, false, {}},
+            {"trauer", QRect(0, 208, 32, 32), nullptr, 0, false, {}},
+            {"infoKnopf", QRect(300, 240, 33, 25), arial, 11, false, infoTipp},
         };
-        if (gestalt.hinweis)
-            controls.append({"hinweis", *gestalt.hinweis, gestalt.hinweisSchrift, {}});
+        if (gestalt.mehrzeilig) {
+            controls.append({"vorlage", QRect(8, 8, 333, 60), arial, 16, false, {}});
+            controls.append({"eingabe", QRect(8, 80, 333, 60), arial, 16, false, {}});
+            controls.append({"wiederholenKnopf", QRect(200, 200, 113, 25), standard, 11, false, wiederholenTipp});
+        } else {
+            controls.append({"vorlage", QRect(40, 160, 329, 41), arial, 24, false, {}});
+            controls.append({"eingabe", QRect(32, 208, 267, 41), arial, 29, false, {}});
+            controls.append({"wiederholenKnopf", QRect(333, 200, 57, 49), standard, 11, false, wiederholenTipp});
+            controls.append({"hinweis", QRect(24, 16, 345, 121), arial, 16, true, {}});
+        }
         for (const Erwartet& c : controls) {
             QWidget* widget = child(w, c.name);
             QVERIFY2(widget, c.name);
-            QCOMPARE(widget->geometry(), pultino::pxRect(c.platz.links, c.platz.oben, c.platz.breite, c.platz.hoehe));
-            QCOMPARE(widget->font().family(), c.font.family());
-            QCOMPARE(widget->font().pixelSize(), c.font.pixelSize());
-            QCOMPARE(widget->font().bold(), c.font.bold());
+            QCOMPARE(widget->geometry(), c.platz);
+            if (c.schrift) {
+                QCOMPARE(widget->font().family(), QString::fromLatin1(c.schrift));
+                QCOMPARE(widget->font().pixelSize(), c.px);
+                QCOMPARE(widget->font().bold(), c.fett);
+            }
             QCOMPARE(widget->toolTip(), c.tipp);
         }
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("hinweis")) != nullptr, gestalt.hinweis.has_value());

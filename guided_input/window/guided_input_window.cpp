@@ -217,6 +217,20 @@ QString umbrochen(const QString& caption, const QFont& font, int breite)
     return zeilen.join(u'\n');
 }
 
+// Writes a caption onto a button, wrapped where it is too wide. The caption itself stays one text
+// (property "caption"), for the tests and, where it is wrapped, as the name a screen reader says.
+void beschriften(pultino::CommandButton* knopf, const QString& caption)
+{
+    const QString vorher = knopf->property("caption").toString();
+    const QString gezeigt = umbrochen(caption, knopf->font(), knopf->width() - kKnopfRand);
+    knopf->setText(gezeigt);
+    knopf->setProperty("caption", caption);
+    if (gezeigt != caption)
+        knopf->setAccessibleName(caption);
+    else if (!vorher.isEmpty() && knopf->accessibleName() == vorher)
+        knopf->setAccessibleName(QString());
+}
+
 Vorlage* makeVorlage(QWidget* parent, const Platz& platz, const QFont& font)
 {
     auto* vorlage = new Vorlage(font, parent);
@@ -231,18 +245,12 @@ Vorlage* makeVorlage(QWidget* parent, const Platz& platz, const QFont& font)
 pultino::CommandButton* makeKnopf(QWidget* parent, const QString& name, const QString& caption, const Platz& platz,
                                   const QString& tipp, const QFont& font)
 {
-    auto* knopf = new pultino::CommandButton(caption, parent);
+    auto* knopf = new pultino::CommandButton(QString(), parent);
     knopf->setObjectName(name);
     knopf->setGeometry(pxRect(platz));
     knopf->setFont(font);
     knopf->setToolTip(tipp);
-    // The caption itself stays one text, for the tests and for a screen reader.
-    const QString gezeigt = umbrochen(caption, font, knopf->width() - kKnopfRand);
-    if (gezeigt != caption) {
-        knopf->setText(gezeigt);
-        knopf->setProperty("caption", caption);
-        knopf->setAccessibleName(caption);
-    }
+    beschriften(knopf, caption);
     return knopf;
 }
 
@@ -310,9 +318,12 @@ QLabel* EingabeFenster::vorlage() const
     return vorlage_;
 }
 
-void EingabeFenster::anschliessen(EingabeUebung& kurs)
+void EingabeFenster::showEvent(QShowEvent* event)
 {
-    kurs_ = &kurs;
+    QWidget::showEvent(event);
+    if (begonnen_)
+        return;
+    begonnen_ = true;
     zeigen();
     // The first button in the tab order has the focus when the window opens, with its frame shown.
     setAttribute(Qt::WA_KeyboardFocusChange);
@@ -348,11 +359,11 @@ pultino::Aussenwelt EingabeFenster::mitAnzeige(pultino::Aussenwelt welt)
 void EingabeFenster::verbinden()
 {
     connect(weiterKnopf_, &QPushButton::clicked, this, [this] {
-        kurs_->weiter();
+        kurs().weiter();
         zeigen();
     });
     connect(wiederholenKnopf_, &QPushButton::clicked, this, [this] {
-        kurs_->wiederholen();
+        kurs().wiederholen();
         zeigen();
     });
     connect(infoKnopf_, &QPushButton::clicked, this, [] { pultino::showInfoDialog(); });
@@ -386,9 +397,9 @@ void EingabeFenster::eingabeAenderung()
 {
     // The window writing the operation's own text back into the box raises textChanged too; the
     // operation has seen that text already.
-    if (zeigt_ || !kurs_)
+    if (zeigt_ || !begonnen_)
         return;
-    kurs_->eingabeGeaendert(eingabeText());
+    kurs().eingabeGeaendert(eingabeText());
     zeigen();
 }
 
@@ -409,7 +420,7 @@ QWidget* EingabeFenster::fokusWidget(FokusZiel ziel) const
 
 void EingabeFenster::zeigen()
 {
-    const Ansicht& a = kurs_->ansicht();
+    const Ansicht& a = kurs().ansicht();
     zeigt_ = true;
     if (vorlage_->zeige(a.vorlage)) {
         eingabe_->setAccessibleDescription(vorlage_->text());
@@ -423,13 +434,14 @@ void EingabeFenster::zeigen()
     pultino::setCaption(restAnzahl_, a.restAnzahl);
 
     setzeEingabeText(a.eingabe);
-    pultino::setForeColor(eingabe_, a.eingabeFarbe);
+    pultino::setForeColor(eingabe_, a.eingabeFalsch ? pultino::colors::kRed : pultino::colors::kWindowText);
     eingabe_->setEnabled(a.eingabeBereit);
 
     lachen_->setVisible(a.gesicht == Gesicht::Lachend);
     trauer_->setVisible(a.gesicht == Gesicht::Traurig);
 
-    weiterKnopf_->setText(a.knopfText);
+    if (weiterKnopf_->property("caption").toString() != a.knopfText)
+        beschriften(weiterKnopf_, a.knopfText);
     weiterKnopf_->setVisible(a.weiterSichtbar);
     zusatzZeigen();
 

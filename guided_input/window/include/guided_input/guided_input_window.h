@@ -61,14 +61,16 @@ struct Gestalt {
 
 // The guided input window: the controls of a Gestalt at their places, every event forwarded to its
 // operation of the course, and the course's view copied onto the controls afterwards. A program's
-// window derives from it, adds its own controls and copies its own fields in zusatzZeigen().
+// window derives from it, gives it the course its rules own through kurs(), adds its own controls and
+// copies its own fields in zusatzZeigen(). The window shows the course's starting state, takes the
+// focus and centres itself when it is first shown, once every part of it is built.
 class EingabeFenster : public QWidget {
     Q_OBJECT
 public:
     explicit EingabeFenster(const Gestalt& gestalt, QWidget* parent = nullptr);
     ~EingabeFenster() override;
 
-    EingabeUebung& kurs() { return *kurs_; }
+    virtual EingabeUebung& kurs() = 0;
 
     // The text box: a QLineEdit, or for a multi-line Gestalt a QPlainTextEdit.
     QWidget* eingabe() const { return eingabe_; }
@@ -76,9 +78,6 @@ public:
     QString eingabeText() const;
 
 protected:
-    // Ties the window to the course (owned by the program's rules) and shows its starting state.
-    // A program's window calls it once its own controls are built.
-    void anschliessen(EingabeUebung& kurs);
     // Copies the course's view and then the program's own fields onto the controls.
     void zeigen();
     virtual void zusatzZeigen() {}
@@ -90,6 +89,7 @@ protected:
     QLabel* vorlage() const;
 
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void verbinden();
@@ -98,8 +98,7 @@ private:
     void setzeEingabeText(const QString& text);
     QWidget* fokusWidget(FokusZiel ziel) const;
 
-    EingabeUebung* kurs_ = nullptr;
-
+    bool begonnen_ = false; // the starting state is shown
     Vorlage* vorlage_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QLabel* restAnzahl_ = nullptr;
