@@ -16,8 +16,18 @@ guided_input::Kurs normeloKurs()
 } // namespace
 
 NormeloUebung::NormeloUebung(pultino::Aussenwelt welt)
-    : kurs_(normeloKurs(), std::move(welt))
+    : kurs_(normeloKurs(), std::move(welt), this)
 {
+}
+
+void NormeloUebung::loesungZeigen()
+{
+    if (!kurs_.aufgabeLaeuft())
+        return;
+    // The flag comes first, so that the check caused by the new text already holds "Weiter" back.
+    loesungGezeigt_ = true;
+    kurs_.eingabeGeaendert(kurs_.aufgabe().ziel);
+    kurs_.fokusAuf(guided_input::FokusZiel::Wiederholen);
 }
 
 QString NormeloUebung::anleitung()

@@ -12,19 +12,31 @@ struct Zeile {
 };
 
 // The written forms of DIN 5008: 24 phrases in words, each to be typed in its correct written form,
-// with a hint and the reveal of the solution.
-class NormeloUebung {
+// with a hint. Adds the reveal of the solution.
+class NormeloUebung : private guided_input::Zusatz {
 public:
     explicit NormeloUebung(pultino::Aussenwelt welt = {});
 
     guided_input::EingabeUebung& kurs() { return kurs_; }
     const guided_input::EingabeUebung& kurs() const { return kurs_; }
 
+    // "?": writes the solution into the box for the learner to look at and puts the focus on
+    // "Eingabe wiederholen". "Weiter" waits until the learner has repeated the input and typed it,
+    // also on a following item; before the first item it does nothing.
+    void loesungZeigen();
+    bool loesungGezeigt() const { return loesungGezeigt_; }
+
     static QString anleitung();
     static QList<Zeile> tabelle();
 
 private:
+    void aufgabeBegonnen(const guided_input::Aufgabe&) override {}
+    void geprueft(guided_input::Befund) override {}
+    void wiederholt() override { loesungGezeigt_ = false; }
+    bool weiterZurueckhalten() const override { return loesungGezeigt_; }
+
     guided_input::EingabeUebung kurs_;
+    bool loesungGezeigt_ = false;
 };
 
 } // namespace normelo

@@ -45,7 +45,7 @@ NormeloFenster::NormeloFenster(pultino::Aussenwelt welt, QWidget* parent)
     loesungKnopf->setAccessibleName(QStringLiteral("Lösung zeigen"));
     setTabOrder(infoKnopf(), loesungKnopf);
     connect(loesungKnopf, &QPushButton::clicked, this, [this] {
-        uebung_.kurs().loesungZeigen();
+        uebung_.loesungZeigen();
         zeigen();
     });
 }

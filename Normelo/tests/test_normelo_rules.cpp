@@ -77,12 +77,12 @@ private Q_SLOTS:
     void revealThenRepeatThenType()
     {
         NormeloUebung u;
-        u.kurs().loesungZeigen();
+        u.loesungZeigen();
         QVERIFY(u.kurs().ansicht().eingabe.isEmpty());
         QVERIFY(!u.kurs().ansicht().eingabeBereit);
 
         u.kurs().weiter();
-        u.kurs().loesungZeigen();
+        u.loesungZeigen();
         QCOMPARE(u.kurs().ansicht().eingabe, QStringLiteral("Schulze ./. Schmidt"));
         QVERIFY(!u.kurs().ansicht().eingabeFalsch);
         QCOMPARE(u.kurs().ansicht().gesicht, Gesicht::Lachend);
@@ -94,6 +94,39 @@ private Q_SLOTS:
         tippe(u, QStringLiteral("Schulze ./. Schmidt"));
         QVERIFY(u.kurs().ansicht().weiterSichtbar);
         QCOMPARE(u.kurs().ansicht().fokus, FokusZiel::Weiter);
+    }
+
+    // The revealed solution stands in the box as right, but "Weiter" waits until the learner has
+    // repeated the input and typed it, also on the next item.
+    void revealHoldsWeiterBackUntilRepeat()
+    {
+        NormeloUebung u;
+        u.loesungZeigen();
+        QVERIFY(!u.loesungGezeigt());
+
+        u.kurs().weiter();
+        u.kurs().weiter();
+        u.loesungZeigen();
+        QVERIFY(u.loesungGezeigt());
+        QCOMPARE(u.kurs().ansicht().eingabe, QStringLiteral("Aue - Annaberg"));
+        // Deleting the last character and typing it again does not clear the flag.
+        u.kurs().eingabeGeaendert(QStringLiteral("Aue - Annaber"));
+        tippe(u, QStringLiteral("g"));
+        QVERIFY(!u.kurs().ansicht().weiterSichtbar);
+
+        // "Weiter" does not clear it either: the next item's solution typed right shows no "Weiter".
+        u.kurs().weiter();
+        tippe(u, QStringLiteral("07:15 Uhr"));
+        QVERIFY(u.loesungGezeigt());
+        QVERIFY(!u.kurs().ansicht().weiterSichtbar);
+        u.kurs().wiederholen();
+        QVERIFY(!u.loesungGezeigt());
+        tippe(u, QStringLiteral("07:15 Uhr"));
+        QVERIFY(u.kurs().ansicht().weiterSichtbar);
+
+        // A reveal while "Weiter" is visible leaves it visible.
+        u.loesungZeigen();
+        QVERIFY(u.kurs().ansicht().weiterSichtbar);
     }
 };
 

@@ -54,22 +54,11 @@ void EingabeUebung::wiederholen()
     // Before the first start there is nothing to repeat, and the box cannot take the focus yet.
     if (!aufgabeLaeuft())
         return;
-    loesungGezeigt_ = false;
     eingabeGeaendert(QString());
     fokusAuf(FokusZiel::Eingabe);
     ansicht_.weiterSichtbar = false;
     if (zusatz_)
         zusatz_->wiederholt();
-}
-
-void EingabeUebung::loesungZeigen()
-{
-    if (!aufgabeLaeuft())
-        return;
-    // The flag comes first, so that the check caused by the new text already holds "Weiter" back.
-    loesungGezeigt_ = true;
-    eingabeGeaendert(aufgabe().ziel);
-    fokusAuf(FokusZiel::Wiederholen);
 }
 
 void EingabeUebung::eingabeGeaendert(const QString& text)
@@ -89,7 +78,7 @@ void EingabeUebung::pruefen(const QString& text)
     const bool anfang = text == ziel.left(text.size());
     ansicht_.eingabeFalsch = !anfang;
     ansicht_.gesicht = anfang ? Gesicht::Lachend : Gesicht::Traurig;
-    const bool vollstaendig = text == ziel && !loesungGezeigt_;
+    const bool vollstaendig = text == ziel && !(zusatz_ && zusatz_->weiterZurueckhalten());
     if (vollstaendig) {
         ansicht_.weiterSichtbar = true;
         fokusAuf(FokusZiel::Weiter);

@@ -43,7 +43,9 @@ struct Protokoll : guided_input::Zusatz {
                                                       : QStringLiteral("anfang"));
     }
     void wiederholt() override { schritte << QStringLiteral("wiederholt"); }
+    bool weiterZurueckhalten() const override { return zurueckhalten; }
     QStringList schritte;
+    bool zurueckhalten = false;
 };
 
 struct Lauf {
@@ -217,40 +219,23 @@ private Q_SLOTS:
         QCOMPARE(l.zusatz.schritte, (QStringList{QStringLiteral("anfang"), QStringLiteral("wiederholt")}));
     }
 
-    // The revealed solution stands in the box as right, but "Weiter" waits until the learner has
-    // repeated the input and typed it, also on the next item.
-    void revealHoldsWeiterBackUntilRepeat()
+    // A program may hold "Weiter" back: a complete input then shows it only once the program lets go.
+    void programHoldsWeiterBack()
     {
         Lauf l;
-        l.kurs.loesungZeigen();
-        QVERIFY(!l.kurs.loesungGezeigt());
-        QVERIFY(l.v().eingabe.isEmpty());
-
         l.bisAufgabe(1);
-        l.kurs.loesungZeigen();
-        QVERIFY(l.kurs.loesungGezeigt());
-        QCOMPARE(l.v().eingabe, QStringLiteral("2 %"));
+        l.zusatz.zurueckhalten = true;
+        l.tippe(QStringLiteral("2 %"));
         QCOMPARE(l.v().gesicht, Gesicht::Lachend);
         QVERIFY(!l.v().weiterSichtbar);
-        QCOMPARE(l.v().fokus, FokusZiel::Wiederholen);
-        // Deleting the last character and typing it again does not clear the flag.
+        QCOMPARE(l.v().fokus, FokusZiel::Eingabe);
+        QCOMPARE(l.zusatz.schritte.last(), QStringLiteral("anfang"));
+
+        l.zusatz.zurueckhalten = false;
         l.kurs.eingabeGeaendert(QStringLiteral("2 "));
         l.tippe(QStringLiteral("%"));
-        QVERIFY(!l.v().weiterSichtbar);
-
-        // "Weiter" does not clear it either: the next item's solution typed right shows no "Weiter".
-        l.kurs.weiter();
-        l.tippe(l.kurs.aufgabe().ziel);
-        QVERIFY(l.kurs.loesungGezeigt());
-        QVERIFY(!l.v().weiterSichtbar);
-        l.kurs.wiederholen();
-        QVERIFY(!l.kurs.loesungGezeigt());
-        l.tippe(l.kurs.aufgabe().ziel);
         QVERIFY(l.v().weiterSichtbar);
-
-        // A reveal while "Weiter" is visible leaves it visible.
-        l.kurs.loesungZeigen();
-        QVERIFY(l.v().weiterSichtbar);
+        QCOMPARE(l.v().fokus, FokusZiel::Weiter);
     }
 
     void runsToTheClosingMessage()

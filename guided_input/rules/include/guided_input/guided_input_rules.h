@@ -64,6 +64,8 @@ public:
     virtual void geprueft(Befund befund) = 0;
     // "Eingabe wiederholen" has emptied the box for a new attempt at the same item.
     virtual void wiederholt() = 0;
+    // While this is true, a complete input shows no "Weiter" and does not take the focus there.
+    virtual bool weiterZurueckhalten() const { return false; }
 };
 
 // The course of a guided input exercise: one item at a time, each change of the input checked
@@ -79,7 +81,6 @@ public:
     // −1 before the first "Start", then the index of the current item; it never passes the number of
     // items, as the program ends after the last one.
     int aufgabeNr() const { return aufgabeNr_; }
-    bool loesungGezeigt() const { return loesungGezeigt_; }
     const QList<Aufgabe>& aufgaben() const { return kurs_.aufgaben; }
     // The current item; only once an item has been started.
     const Aufgabe& aufgabe() const { return kurs_.aufgaben.at(aufgabeNr_); }
@@ -88,27 +89,26 @@ public:
     void weiter();
     // "Eingabe wiederholen": the same item with an empty box.
     void wiederholen();
-    // Writes the target into the box for the learner to look at; "Weiter" waits until the learner has
-    // repeated the input and typed it.
-    void loesungZeigen();
     // The box's text has changed (typed, or set by an operation): checked, unless it is the text the
     // box already had.
     void eingabeGeaendert(const QString& text);
+
+    // An item has been started and the program has not ended.
+    bool aufgabeLaeuft() const;
+    // Puts the focus on a control: for an operation a program adds.
+    void fokusAuf(FokusZiel ziel);
 
     static QString abschlussMeldung();
     static QString abschlussTitel();
 
 private:
-    bool aufgabeLaeuft() const;
     void pruefen(const QString& text);
-    void fokusAuf(FokusZiel ziel);
 
     Kurs kurs_;
     pultino::Aussenwelt welt_;
     Zusatz* zusatz_;
     Ansicht ansicht_;
     int aufgabeNr_ = -1;
-    bool loesungGezeigt_ = false;
 };
 
 } // namespace guided_input
