@@ -31,7 +31,7 @@ public:
 
 private:
     void aufgabeBegonnen(const guided_input::Aufgabe&) override {}
-    void geprueft(guided_input::Befund) override {}
+    void geprueft(guided_input::Eingabestand) override {}
     void wiederholt() override { loesungGezeigt_ = false; }
     bool weiterZurueckhalten() const override { return loesungGezeigt_; }
 

@@ -78,9 +78,9 @@ void TexlaufUebung::aufgabeBegonnen(const guided_input::Aufgabe& aufgabe)
     versuchBeginnen();
 }
 
-void TexlaufUebung::geprueft(guided_input::Befund befund)
+void TexlaufUebung::geprueft(guided_input::Eingabestand stand)
 {
-    if (befund == guided_input::Befund::Falsch) {
+    if (stand == guided_input::Eingabestand::Falsch) {
         // One error per slip: further wrong keystrokes count only after the input was put right again.
         if (fehlerGezaehlt_)
             return;
@@ -90,7 +90,7 @@ void TexlaufUebung::geprueft(guided_input::Befund befund)
         return;
     }
     fehlerGezaehlt_ = false;
-    if (befund == guided_input::Befund::Vollstaendig) {
+    if (stand == guided_input::Eingabestand::Vollstaendig) {
         ende_ = uhr_();
         bewertungsText_ = zeitText(bewertung(anschlaege_, anfang_, ende_));
     }

@@ -35,7 +35,7 @@ public:
 
 private:
     void aufgabeBegonnen(const guided_input::Aufgabe& aufgabe) override;
-    void geprueft(guided_input::Befund befund) override;
+    void geprueft(guided_input::Eingabestand stand) override;
     void wiederholt() override;
     // A new attempt at the current text: no errors yet, the time runs from now.
     void versuchBeginnen();

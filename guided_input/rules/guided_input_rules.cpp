@@ -84,7 +84,9 @@ void EingabeUebung::pruefen(const QString& text)
         fokusAuf(FokusZiel::Weiter);
     }
     if (zusatz_)
-        zusatz_->geprueft(vollstaendig ? Befund::Vollstaendig : anfang ? Befund::Anfang : Befund::Falsch);
+        zusatz_->geprueft(vollstaendig ? Eingabestand::Vollstaendig
+                          : anfang     ? Eingabestand::Anfang
+                                       : Eingabestand::Falsch);
 }
 
 bool EingabeUebung::aufgabeLaeuft() const

@@ -6,7 +6,7 @@
 #include <QTest>
 
 using guided_input::Ansicht;
-using guided_input::Befund;
+using guided_input::Eingabestand;
 using guided_input::EingabeUebung;
 using guided_input::FokusZiel;
 using guided_input::Gesicht;
@@ -31,16 +31,16 @@ guided_input::Kurs kleinerKurs()
 }
 
 // The additions of a program, as a list of what the course told them.
-struct Protokoll : guided_input::Zusatz {
+struct ZusatzProtokoll : guided_input::Zusatz {
     void aufgabeBegonnen(const guided_input::Aufgabe& aufgabe) override
     {
         schritte << QStringLiteral("begonnen ") + aufgabe.ziel;
     }
-    void geprueft(Befund befund) override
+    void geprueft(Eingabestand stand) override
     {
-        schritte << (befund == Befund::Falsch         ? QStringLiteral("falsch")
-                     : befund == Befund::Vollstaendig ? QStringLiteral("vollstaendig")
-                                                      : QStringLiteral("anfang"));
+        schritte << (stand == Eingabestand::Falsch         ? QStringLiteral("falsch")
+                     : stand == Eingabestand::Vollstaendig ? QStringLiteral("vollstaendig")
+                                                           : QStringLiteral("anfang"));
     }
     void wiederholt() override { schritte << QStringLiteral("wiederholt"); }
     bool weiterZurueckhalten() const override { return zurueckhalten; }
@@ -67,7 +67,7 @@ struct Lauf {
             kurs.eingabeGeaendert(v().eingabe + c);
     }
 
-    Protokoll zusatz;
+    ZusatzProtokoll zusatz;
     pultino::testing::AussenweltProtokoll welt;
     EingabeUebung kurs;
 };
@@ -111,27 +111,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("eingabe");
-        QTest::addColumn<Befund>("befund");
-        QTest::newRow("empty box") << 0 << QString() << Befund::Anfang;
-        QTest::newRow("beginning") << 0 << QStringLiteral("Comp") << Befund::Anfang;
-        QTest::newRow("small first letter") << 0 << QStringLiteral("c") << Befund::Falsch;
-        QTest::newRow("case") << 0 << QStringLiteral("COMPUTER") << Befund::Falsch;
-        QTest::newRow("trailing space") << 0 << QStringLiteral("Computer ") << Befund::Falsch;
-        QTest::newRow("line break") << 0 << QStringLiteral("Comp\n") << Befund::Falsch;
-        QTest::newRow("complete") << 0 << QStringLiteral("Computer") << Befund::Vollstaendig;
-        QTest::newRow("the shown text is not the target") << 1 << QStringLiteral("zwei Prozent") << Befund::Falsch;
-        QTest::newRow("missing space") << 1 << QStringLiteral("2%") << Befund::Falsch;
-        QTest::newRow("no-break space") << 1 << QStringLiteral("2\u00A0%") << Befund::Falsch;
-        QTest::newRow("target plus one") << 1 << QStringLiteral("2 %x") << Befund::Falsch;
-        QTest::newRow("solution") << 1 << QStringLiteral("2 %") << Befund::Vollstaendig;
-        QTest::newRow("quotation marks") << 2 << QStringLiteral("Er sagte: \"Ja\"") << Befund::Vollstaendig;
-        QTest::newRow("typographic quotation marks") << 2 << QStringLiteral("Er sagte: „Ja“") << Befund::Falsch;
+        QTest::addColumn<Eingabestand>("stand");
+        QTest::newRow("empty box") << 0 << QString() << Eingabestand::Anfang;
+        QTest::newRow("beginning") << 0 << QStringLiteral("Comp") << Eingabestand::Anfang;
+        QTest::newRow("small first letter") << 0 << QStringLiteral("c") << Eingabestand::Falsch;
+        QTest::newRow("case") << 0 << QStringLiteral("COMPUTER") << Eingabestand::Falsch;
+        QTest::newRow("trailing space") << 0 << QStringLiteral("Computer ") << Eingabestand::Falsch;
+        QTest::newRow("line break") << 0 << QStringLiteral("Comp\n") << Eingabestand::Falsch;
+        QTest::newRow("complete") << 0 << QStringLiteral("Computer") << Eingabestand::Vollstaendig;
+        QTest::newRow("the shown text is not the target")
+            << 1 << QStringLiteral("zwei Prozent") << Eingabestand::Falsch;
+        QTest::newRow("missing space") << 1 << QStringLiteral("2%") << Eingabestand::Falsch;
+        QTest::newRow("no-break space") << 1 << QStringLiteral("2\u00A0%") << Eingabestand::Falsch;
+        QTest::newRow("target plus one") << 1 << QStringLiteral("2 %x") << Eingabestand::Falsch;
+        QTest::newRow("solution") << 1 << QStringLiteral("2 %") << Eingabestand::Vollstaendig;
+        QTest::newRow("quotation marks") << 2 << QStringLiteral("Er sagte: \"Ja\"") << Eingabestand::Vollstaendig;
+        QTest::newRow("typographic quotation marks") << 2 << QStringLiteral("Er sagte: „Ja“") << Eingabestand::Falsch;
     }
     void checksTheWholeText()
     {
         QFETCH(int, item);
         QFETCH(QString, eingabe);
-        QFETCH(Befund, befund);
+        QFETCH(Eingabestand, stand);
         Lauf l;
         l.bisAufgabe(item);
         // Pasted as one change, so every row is judged on the text as a whole.
@@ -139,15 +140,15 @@ private Q_SLOTS:
         l.zusatz.schritte.clear();
         l.kurs.eingabeGeaendert(eingabe);
         QCOMPARE(l.v().eingabe, eingabe);
-        const bool falsch = befund == Befund::Falsch;
+        const bool falsch = stand == Eingabestand::Falsch;
         QCOMPARE(l.v().gesicht, falsch ? Gesicht::Traurig : Gesicht::Lachend);
         QCOMPARE(l.v().eingabeFalsch, falsch);
-        QCOMPARE(l.v().weiterSichtbar, befund == Befund::Vollstaendig);
-        QCOMPARE(l.v().fokus, befund == Befund::Vollstaendig ? FokusZiel::Weiter : FokusZiel::Eingabe);
+        QCOMPARE(l.v().weiterSichtbar, stand == Eingabestand::Vollstaendig);
+        QCOMPARE(l.v().fokus, stand == Eingabestand::Vollstaendig ? FokusZiel::Weiter : FokusZiel::Eingabe);
         QCOMPARE(l.zusatz.schritte.size(), 1);
-        QCOMPARE(l.zusatz.schritte.first(), falsch                           ? QStringLiteral("falsch")
-                                            : befund == Befund::Vollstaendig ? QStringLiteral("vollstaendig")
-                                                                             : QStringLiteral("anfang"));
+        QCOMPARE(l.zusatz.schritte.first(), falsch                                ? QStringLiteral("falsch")
+                                            : stand == Eingabestand::Vollstaendig ? QStringLiteral("vollstaendig")
+                                                                                  : QStringLiteral("anfang"));
     }
 
     void weiterStaysUntilNextOrRepeat()

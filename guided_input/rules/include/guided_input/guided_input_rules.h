@@ -47,7 +47,7 @@ struct Kurs {
 };
 
 // How a check found the input.
-enum class Befund {
+enum class Eingabestand {
     Anfang,      // a beginning of the target (the empty input included), not the whole of it
     Falsch,      // no beginning of the target
     Vollstaendig // the whole target, and "Weiter" shown for it
@@ -61,7 +61,7 @@ public:
     // "Start" or "Weiter" has shown a new item, with an empty box that has the focus.
     virtual void aufgabeBegonnen(const Aufgabe& aufgabe) = 0;
     // The input has been checked.
-    virtual void geprueft(Befund befund) = 0;
+    virtual void geprueft(Eingabestand stand) = 0;
     // "Eingabe wiederholen" has emptied the box for a new attempt at the same item.
     virtual void wiederholt() = 0;
     // While this is true, a complete input shows no "Weiter" and does not take the focus there.
