@@ -1,5 +1,6 @@
 #include "doppelklick_window.h"
 
+#include "accessible.h"
 #include "application.h"
 #include "controls.h"
 #include "icons.h"
@@ -74,6 +75,7 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     setTwipsGeometry(foto, 1560, 240, 6375, 6375);
     foto->setAccessibleName(QStringLiteral("Foto"));
     foto->setAccessibleDescription(photoCredit());
+    pultino::setAccessibleRole(foto, QAccessible::Graphic);
 
     // Created after the photo, so they lie above it.
     for (int nummer = 1; nummer <= DoppelklickUebung::kKachelzahl; ++nummer) {

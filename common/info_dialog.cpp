@@ -1,5 +1,6 @@
 #include "info_dialog.h"
 
+#include "accessible.h"
 #include "application.h"
 #include "controls.h"
 #include "twips.h"
@@ -29,6 +30,8 @@ public:
         keepFixedSize(this);
         setBackColor(this, colors::kWhite);
         setFocusPolicy(Qt::NoFocus);
+        // A dialog to a screen reader, though no QDialog: it has no buttons and waits for nothing.
+        setAccessibleRole(this, QAccessible::Dialog);
 
         auto* titelRahmen =
             makeFrame(this, QStringLiteral("titelRahmen"), QString(), 120, 120, 6855, 1095, colors::kWhite);
