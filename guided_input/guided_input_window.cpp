@@ -432,7 +432,6 @@ void EingabeFenster::zeigen()
 
     lachen_->setVisible(a.gesicht == Gesicht::Lachend);
     trauer_->setVisible(a.gesicht == Gesicht::Traurig);
-    weiterKnopf_->setText(a.knopfText);
     if (a.weiterSichtbar)
         weiterKnopf_->show();
     zusatzZeigen();
@@ -451,6 +450,9 @@ void EingabeFenster::zeigen()
         }
     }
     weiterKnopf_->setVisible(a.weiterSichtbar);
+    // "Start" becomes "Weiter" once it has passed the focus on, so that a screen reader does not read the
+    // new caption out as the button leaves.
+    weiterKnopf_->setText(a.knopfText);
     // The box's text changes only once the focus is where the operation put it: a screen reader follows
     // the focus into the box and reads the new item there, where a change of a box without the focus
     // would have taken it there silently.
