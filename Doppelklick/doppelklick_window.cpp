@@ -1,11 +1,13 @@
 #include "doppelklick_window.h"
 
-#include "accessible.h"
-#include "application.h"
-#include "controls.h"
-#include "icons.h"
-#include "info_dialog.h"
-#include "twips.h"
+#include <pultino/widgets/accessible.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/icons.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/info_menu.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/twips.h>
+#include <pultino/widgets/window_placement.h>
 
 #include <QMenuBar>
 #include <QPainter>
@@ -47,6 +49,13 @@ void Foto::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
 }
 
+QString fotoNachweis()
+{
+    return QStringLiteral("Foto: „aitzgorri“ von Aitzol Berasategi, lizenziert unter CC BY 4.0 "
+                          "(https://creativecommons.org/licenses/by/4.0/); auf 4:3 zugeschnitten und "
+                          "auf 640 × 480 Pixel verkleinert.");
+}
+
 DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     : QMainWindow(parent)
     , uebung_(aussenwelt())
@@ -58,6 +67,7 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     setWindowIcon(pngIcon(QStringLiteral(":/doppelklick/image-x-generic-32.png")));
     setBackColor(this, colors::kButtonFace);
     addInfoMenu(this);
+    addPictureCredit(fotoNachweis());
 
     // The client area below the menu bar; the controls sit at fixed places and keep them on resizing.
     auto* flaeche = new QWidget(this);
@@ -74,7 +84,7 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     foto->setObjectName(QStringLiteral("foto"));
     setTwipsGeometry(foto, 1560, 240, 6375, 6375);
     foto->setAccessibleName(QStringLiteral("Foto"));
-    foto->setAccessibleDescription(photoCredit());
+    foto->setAccessibleDescription(fotoNachweis());
     pultino::setAccessibleRole(foto, QAccessible::Graphic);
 
     // Created after the photo, so they lie above it.
