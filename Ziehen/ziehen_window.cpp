@@ -122,7 +122,6 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
     for (int i = 1; i <= kFelder; ++i) {
         auto* ziel = new FeldLabel(flaeche_);
         ziel->setObjectName(QStringLiteral("ziel%1").arg(i));
-        ziel->setProperty("index", i);
         ziel->setAccessibleName(QStringLiteral("Feld %1").arg(i));
         pultino::applyLabelLook(ziel, {.backColor = kZielFarbe});
         ziel->hide();
@@ -131,7 +130,6 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
     for (int i = 1; i <= kFelder; ++i) {
         auto* kachel = new Kachel(flaeche_, i);
         kachel->setObjectName(QStringLiteral("kachel%1").arg(i));
-        kachel->setProperty("index", i);
         pultino::applyLabelLook(kachel, {.font = kachelSchrift(24),
                                          .backColor = kKachelFarbe,
                                          .foreColor = pultino::colors::kWhite,
