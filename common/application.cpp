@@ -92,7 +92,7 @@ constexpr auto kDesktopIdPrefix = u"example.pultino.";
 
 // Without a reachable window system Qt stops the program with an abort and the advice to reinstall it.
 // While the window system is being opened, Qt's messages are held back: if it cannot be opened, the
-// program says in German what is missing and ends with status 1; otherwise they are passed on.
+// program says in German what is missing, alone, and ends with status 1; otherwise they are passed on.
 class WindowSystemStart {
 public:
     static int& begin(int& argc, const QString& programName)
@@ -167,15 +167,8 @@ private:
         if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             text += QStringLiteral(", ") + setting("QT_QPA_PLATFORM");
         text += QStringLiteral(")\n");
-        // What the window system said, without Qt's own conclusion about its plugins.
-        for (const Held& h : heldMessages()) {
-            if (h.category == "qt.qpa.plugin")
-                continue;
-            text += QStringLiteral("  ");
-            if (!h.category.isEmpty() && h.category != "default")
-                text += QString::fromLatin1(h.category) + QStringLiteral(": ");
-            text += h.message + QLatin1Char('\n');
-        }
+        // The German text stands alone: what Qt said while it probed the window system ("could not
+        // connect to display", its plugin advice) is dropped with the held messages.
         std::fputs(text.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
