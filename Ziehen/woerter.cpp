@@ -1,7 +1,7 @@
 #include "woerter.h"
 
-#include "text.h"
-#include "textfile.h"
+#include <pultino/core/text.h>
+#include <pultino/core/textfile.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -280,8 +280,8 @@ Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus)
         return ergebnis;
     // Without a valid number of levels only the tile limit bounds a word.
     const Einstellungen& e = ergebnis.einstellungen;
-    ergebnis.woerter = WortTabelle(ergebnis.gilt(Einstellung::LevelAnzahl) ? int(e.levelAnzahl) : kHoechstesLevel,
-                                   e.worteJeLevel);
+    ergebnis.woerter =
+        WortTabelle(ergebnis.gilt(Einstellung::LevelAnzahl) ? int(e.levelAnzahl) : kHoechstesLevel, e.worteJeLevel);
     wortlisteLesen(zeilen, *ersteWortzeile, ergebnis, abbrechen);
     return ergebnis;
 }

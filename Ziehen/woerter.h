@@ -120,10 +120,10 @@ Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus = Lesemodus:
 // A place where Ziehen looks for its word list, and whose list would lie there.
 struct WoerterOrt {
     enum class Art {
-        Benutzer,        // the user's own: $XDG_CONFIG_HOME/pultino (~/.config/pultino)
+        Benutzer,         // the user's own: $XDG_CONFIG_HOME/pultino (~/.config/pultino)
         BeiDenProgrammen, // beside the programs, where a teacher put it on purpose
-        System,          // for every user of the machine: $XDG_CONFIG_DIRS/pultino (/etc/xdg/pultino)
-        Beispiel,        // the sample the suite brings, under its own install prefix or build folder
+        System,           // for every user of the machine: $XDG_CONFIG_DIRS/pultino (/etc/xdg/pultino)
+        Beispiel,         // the sample the suite brings, under its own install prefix or build folder
     };
     Art art;
     QString pfad; // full path of the file

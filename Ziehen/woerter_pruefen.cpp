@@ -62,8 +62,8 @@ int main(int argc, char** argv)
             return falscherAufruf(QStringLiteral("Unbekannte Option „%1“.").arg(argument));
     }
     if (argumente.size() > 1)
-        return falscherAufruf(QStringLiteral("Es lässt sich nur eine Datei auf einmal prüfen, angegeben sind %1.")
-                                  .arg(argumente.size()));
+        return falscherAufruf(
+            QStringLiteral("Es lässt sich nur eine Datei auf einmal prüfen, angegeben sind %1.").arg(argumente.size()));
 
     QString pfad;
     if (argumente.isEmpty()) {

@@ -128,8 +128,8 @@ void TestWoerter::fehler_data()
         << QStringList{"-40000"} << 1 << "„-40000“, erlaubt ist 1 bis 32767";
     QTest::newRow("erstes Wort mit 4 Zeichen: zu kurz, kein Level")
         << mit(kStandard, {"Haus"}) << 5 << "Das Wort „Haus“ hat nur 4 Zeichen. Die Wortliste muss mit Wörtern aus 7";
-    QTest::newRow("leere erste Zeile der Liste") << mit(kStandard, {""}) << 5
-                                                 << "Eine leere Zeile steht vor dem ersten Wort.";
+    QTest::newRow("leere erste Zeile der Liste")
+        << mit(kStandard, {""}) << 5 << "Eine leere Zeile steht vor dem ersten Wort.";
     QTest::newRow("14 Zeichen bei 7 Level (Level 8)")
         << mit(kStandard, {"Fenster", "Weihnachtsbaum"}) << 6 << "Level 8";
     QTest::newRow("14 Zeichen bei 8 Level: zu viele Kacheln")
@@ -151,7 +151,8 @@ void TestWoerter::fehler()
     QCOMPARE(ergebnis.fehler.front().zeile, zeile);
     QVERIFY2(ergebnis.fehler.front().text.contains(grund), qPrintable(ergebnis.fehler.front().text));
     // No level below 1 is ever named: the teacher's file has none.
-    QVERIFY2(!ergebnis.fehler.front().text.contains(QStringLiteral("Level -")), qPrintable(ergebnis.fehler.front().text));
+    QVERIFY2(!ergebnis.fehler.front().text.contains(QStringLiteral("Level -")),
+             qPrintable(ergebnis.fehler.front().text));
 }
 
 void TestWoerter::datei_data()

@@ -2,11 +2,11 @@
 // a file the checker passes is played to "Gut gemacht!" by the rules, a file it says cannot load is
 // refused by the loader with the same line and reason, and every hint names its line.
 
-#include "random.h"
 #include "woerter.h"
 #include "woerter_pruefung.h"
 #include "wort_fixtures.h"
 #include "ziehen_rules.h"
+#include <pultino/core/random.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -125,13 +125,18 @@ void TestWoerterDateien::pruefenUndLaden_data()
         << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl", "#", "Zum Beispiel \x84Stra\xDF\x93."}) << int(kSpielbar)
         << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
     QTest::newRow("ein Wort in UTF-8 in einer Windows-1252-Datei")
-        << datei(kopf, {"Sch\xFCler", "M\xC3\xA4" "dchen", "Gr\xFCnkohl"}) << int(kLaedtNicht) << QList<int>{6}
-        << QList<int>{}
+        << datei(kopf, {"Sch\xFCler",
+                        "M\xC3\xA4"
+                        "dchen",
+                        "Gr\xFCnkohl"})
+        << int(kLaedtNicht) << QList<int>{6} << QList<int>{}
         << QStringList{"Zeile 6: Diese Zeile sieht nach UTF-8 in einer Windows-1252-Datei (ANSI) aus: „ä“",
                        "erscheint als „Ã¤“", "als „UTF-8“ speichern"};
     QTest::newRow("ein Gedankenstrich in UTF-8 hinter dem Ende der Wortliste")
-        << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl", "#", "Stra\xDF" "e \xE2\x80\x93 Gasse"}) << int(kLaedtNicht)
-        << QList<int>{8} << QList<int>{} << QStringList{"„–“ ist hier in UTF-8", "„â€““"};
+        << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl", "#",
+                        "Stra\xDF"
+                        "e \xE2\x80\x93 Gasse"})
+        << int(kLaedtNicht) << QList<int>{8} << QList<int>{} << QStringList{"„–“ ist hier in UTF-8", "„â€““"};
     QTest::newRow("UTF-8 mit BOM lädt wie gemeint")
         << datei("\xEF\xBB\xBF" + kopf, {"Sch\xC3\xBCler", "Gr\xC3\xBCnkohl"}, "\n") << int(kSpielbar) << QList<int>{}
         << QList<int>{} << QStringList{"In Ordnung"};
@@ -155,7 +160,8 @@ void TestWoerterDateien::pruefenUndLaden_data()
     QTest::newRow("Fangweite 1") << datei("1\r\n1\r\n1\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt)
                                  << QList<int>{2} << QList<int>{} << QStringList{"nur selten"};
     QTest::newRow("Fangweite 0") << datei("1\r\n0\r\n1\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt)
-                                 << QList<int>{2} << QList<int>{} << QStringList{"Die Fangweite ist 0: Keine Kachel rastet ein"};
+                                 << QList<int>{2} << QList<int>{}
+                                 << QStringList{"Die Fangweite ist 0: Keine Kachel rastet ein"};
     QTest::newRow("Runden je Level 0") << datei("1\r\n100\r\n0\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt)
                                        << QList<int>{3} << QList<int>{} << QStringList{"Das Level steigt nie"};
     QTest::newRow("8 Level") << datei("1\r\n100\r\n1\r\n8\r\n", {"Fenster"}) << int(kHaelt)
