@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -129,7 +128,8 @@ struct WoerterOrt {
     QString pfad; // full path of the file
 };
 
-// The folders the build compiled in as the sample's, relative to the programs' folder.
+// The folders the build compiled in as the sample's: relative to the programs' folder, or absolute
+// where the suite was configured with an absolute configuration folder (the package's /etc).
 QStringList mitgelieferteBeispielOrdner();
 
 // Where Ziehen looks for its word list, in this order: the user's own list, a list beside the programs,
