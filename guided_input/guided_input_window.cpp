@@ -1,4 +1,5 @@
 #include "guided_input_window.h"
+#include "tastatur_fenster.h"
 
 #include <application.h>
 #include <colors.h>
@@ -19,6 +20,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 
 namespace guided_input {
@@ -301,6 +303,13 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
     setTabOrder(eingabe_, wiederholenKnopf_);
     setTabOrder(wiederholenKnopf_, infoKnopf_);
     verbinden();
+
+    // F2 brings back the keyboard window that the learner has closed.
+    auto* tastaturTaste = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(tastaturTaste, &QShortcut::activated, this, [this] {
+        if (tastatur_)
+            tastatur_->anzeigen();
+    });
 }
 
 EingabeFenster::~EingabeFenster() = default;
@@ -443,6 +452,22 @@ void EingabeFenster::zeigen()
         }
     }
     zeigt_ = false;
+    tastaturNachfuehren();
+}
+
+void EingabeFenster::tastaturNachfuehren()
+{
+    const int nr = kurs_->aufgabeNr();
+    // Before the first "Start" there is nothing to type, and the window is not made, so that the
+    // exercise opens as fast as without it. After the last item the program ends.
+    if (nr < 0 || nr >= kurs_->aufgaben().size())
+        return;
+    const bool neu = !tastatur_;
+    if (neu)
+        tastatur_ = new TastaturFenster(this);
+    tastatur_->eingabeGeaendert(kurs_->aufgabe().ziel, kurs_->ansicht().eingabe);
+    if (neu)
+        tastatur_->anzeigen();
 }
 
 } // namespace guided_input
