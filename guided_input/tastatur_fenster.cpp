@@ -89,9 +89,6 @@ QString beschriftung(Taste t)
         return QStringLiteral("Enter");
     case Feststell:
         return QStringLiteral("Feststell");
-    case UmschaltLinks:
-    case UmschaltRechts:
-        return QStringLiteral("Umschalt");
     case StrgLinks:
     case StrgRechts:
         return QStringLiteral("Strg");
@@ -153,6 +150,25 @@ QPainterPath eingabeUmriss(const QRectF& oben, double einheit)
     p.lineTo(oben.left() + unten, oben.bottom());
     p.lineTo(oben.left() + unten, oben.top() + oben.height() / 2);
     p.lineTo(oben.left(), oben.top() + oben.height() / 2);
+    p.closeSubpath();
+    return p;
+}
+
+// The Shift key's sign: a hollow arrow pointing up, at the left of the cap.
+QPainterPath umschaltPfeil(const QRectF& innen, double einheit)
+{
+    const double h = einheit * 0.42;
+    const double b = einheit * 0.36;
+    const double schaft = b * 0.45;
+    const QPointF o(innen.left() + b / 2, innen.center().y() - h / 2);
+    QPainterPath p;
+    p.moveTo(o);
+    p.lineTo(o.x() + b / 2, o.y() + h * 0.5);
+    p.lineTo(o.x() + schaft / 2, o.y() + h * 0.5);
+    p.lineTo(o.x() + schaft / 2, o.y() + h);
+    p.lineTo(o.x() - schaft / 2, o.y() + h);
+    p.lineTo(o.x() - schaft / 2, o.y() + h * 0.5);
+    p.lineTo(o.x() - b / 2, o.y() + h * 0.5);
     p.closeSubpath();
     return p;
 }
@@ -247,7 +263,11 @@ void TastaturBild::paintEvent(QPaintEvent*)
         const QRectF innen = feld.adjusted(rand, rand * 0.6, -rand, -rand * 0.6);
         const QString name = beschriftung(k.taste);
         p.setPen(schriftFarbe);
-        if (!name.isEmpty()) {
+        if (k.taste == UmschaltLinks || k.taste == UmschaltRechts) {
+            p.setPen(QPen(schriftFarbe, std::max(1.0, einheit * 0.04)));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(umschaltPfeil(innen, einheit));
+        } else if (!name.isEmpty()) {
             p.setFont(schrift(0.24));
             p.drawText(k.taste == Eingabe ? innen.adjusted(0, 0, 0, -feld.height() / 2) : innen,
                        Qt::AlignLeft | Qt::AlignVCenter, name);
@@ -379,6 +399,15 @@ bool TastaturFenster::eventFilter(QObject* watched, QEvent* event)
     if (watched == uebung_ && event->type() == QEvent::Move && isVisible())
         platzieren();
     return QWidget::eventFilter(watched, event);
+}
+
+bool TastaturFenster::event(QEvent* event)
+{
+    // Where the platform makes the window active all the same (a click on it under some window managers,
+    // every new window on some platforms), the exercise gets the keyboard back at once.
+    if (event->type() == QEvent::WindowActivate && uebung_->isVisible())
+        uebung_->activateWindow();
+    return QWidget::event(event);
 }
 
 std::optional<QString> TastaturFenster::desktopBelegung()
