@@ -200,7 +200,7 @@ QString belegungsName(const QString& layout)
     static const QHash<QString, QString> namen{
         {QStringLiteral("us"), QStringLiteral("Englisch (USA)")},
         {QStringLiteral("gb"), QStringLiteral("Englisch (Großbritannien)")},
-        {QStringLiteral("ch"), QStringLiteral("Schweiz")},
+        {QStringLiteral("ch"), QStringLiteral("Schweizerdeutsch")},
         {QStringLiteral("fr"), QStringLiteral("Französisch")},
         {QStringLiteral("be"), QStringLiteral("Belgisch")},
         {QStringLiteral("it"), QStringLiteral("Italienisch")},

@@ -395,9 +395,27 @@ void TastaturFenster::platzieren()
 
 bool TastaturFenster::eventFilter(QObject* watched, QEvent* event)
 {
-    // The exercise window moved (by the learner, through the window manager): the keyboard goes along.
-    if (watched == uebung_ && event->type() == QEvent::Move && isVisible())
-        platzieren();
+    if (watched == uebung_) {
+        switch (event->type()) {
+        case QEvent::Move:
+            // Moved by the learner, through the window manager: the keyboard goes along.
+            if (isVisible())
+                platzieren();
+            break;
+        case QEvent::Hide:
+            // Closed or minimised: no keyboard is left behind on its own.
+            mitVersteckt_ = isVisible();
+            hide();
+            break;
+        case QEvent::Show:
+            if (mitVersteckt_)
+                anzeigen();
+            mitVersteckt_ = false;
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -481,7 +499,7 @@ QRect platzNeben(const QRect& frei, const QRect& uebung, const QSize& wunsch)
         platz.moveLeft(beste->davor ? raum.right() - groesse.width() + 1 : raum.left());
     } else {
         // Below or above it, centred under it where the screen allows.
-        const int mitte = uebung.center().x() - groesse.width() / 2;
+        const int mitte = uebung.left() + (uebung.width() - groesse.width()) / 2;
         platz.moveLeft(std::clamp(mitte, raum.left(), std::max(raum.left(), raum.right() - groesse.width() + 1)));
         platz.moveTop(beste->davor ? raum.bottom() - groesse.height() + 1 : raum.top());
     }

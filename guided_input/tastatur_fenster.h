@@ -70,6 +70,7 @@ private:
     QLabel* zeile_;
     QLabel* belegungsHinweis_;
     bool platziert_ = false;
+    bool mitVersteckt_ = false; // hidden together with the exercise, to come back with it
 };
 
 // Where a window of the wished size (frame included) goes beside the exercise's frame within the free
