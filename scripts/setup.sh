@@ -23,12 +23,14 @@ if [ "$mode" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; 
 fi
 
 # What building and running needs: compiler and build tools, Qt, the Wayland platform plugin (X11's is
-# in libqt6gui6), the SVG plugins for the faces and icons, and the fonts the layouts name.
+# in libqt6gui6), the SVG plugins for the faces and icons, the fonts the layouts name, and libxcb's
+# headers, through which the keyboard window asks the X server for the desktop's keyboard layout.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-wayland libxcb1-dev
   fonts-freefont-ttf fonts-liberation fonts-comic-neue fonts-quicksand)
 # What the tests need on top: real windows under X11 and Wayland, the formatter, the fuzzer's clang,
 # the accessibility bus through which a test reads a message box, desktop-entry and AppStream
-# validators, and Debian's packaging tools with lintian (dpkg-buildpackage insists on build-essential).
+# validators, Debian's packaging tools with lintian (dpkg-buildpackage insists on build-essential), and
+# a learner's desktop for the keyboard window: a window manager and the German keyboard layout.
 test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core libx11-dev libxdamage-dev weston
   openbox x11-xkb-utils
   clang clang-format
