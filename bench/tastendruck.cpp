@@ -3,7 +3,8 @@
 // item of Zeichora, or the first text of Texlauf, a key at a time (with a wrong key and its correction in
 // between), repeated; prints the median, the 95th percentile and the slowest keystroke in milliseconds.
 // Runs on the X11 platform (bench/tastendruck.sh starts it under Xvfb).
-// Usage: tastendruck Zeichora|Texlauf [ROUNDS]
+// With "ohne" as third argument the keyboard window is closed first, for comparison.
+// Usage: tastendruck Zeichora|Texlauf [ROUNDS] [ohne]
 #include "tastatur_fenster.h"
 #include "texlauf_window.h"
 #include "zeichora_window.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     const QString programm = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Zeichora");
     pultino::Application app(argc, argv, programm, programm);
     const int runden = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+    const bool ohneTastatur = argc > 3 && QByteArray(argv[3]) == "ohne";
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) {
         std::fprintf(stderr, "tastendruck runs on the X11 platform only\n");
@@ -79,6 +81,8 @@ int main(int argc, char** argv)
         return 1;
     Maler maler;
     tastatur->bild()->installEventFilter(&maler);
+    if (ohneTastatur)
+        tastatur->close();
     QTest::qWait(200);
 
     // The keys: the item's text with one wrong key and its correction after the fifth character.
@@ -115,9 +119,12 @@ int main(int argc, char** argv)
     }
     std::sort(zeiten.begin(), zeiten.end());
     const auto anteil = [&zeiten](double p) { return zeiten.at(qsizetype(p * double(zeiten.size() - 1))); };
-    std::printf("%s: %lld keystrokes, median %.2f ms, 95th percentile %.2f ms, slowest %.2f ms; keyboard "
-                "picture repainted on %lld of them\n",
-                qPrintable(programm), static_cast<long long>(zeiten.size()), anteil(0.5), anteil(0.95), zeiten.last(),
-                static_cast<long long>(zeiten.size() - ohneBild));
+    // One frame at 60 Hz.
+    const auto imBild = std::count_if(zeiten.cbegin(), zeiten.cend(), [](double ms) { return ms <= 16.0; });
+    std::printf("%s%s: %lld keystrokes, median %.2f ms, 95th percentile %.2f ms, slowest %.2f ms, %lld within "
+                "16 ms; keyboard picture repainted on %lld of them\n",
+                qPrintable(programm), ohneTastatur ? " without the keyboard window" : "",
+                static_cast<long long>(zeiten.size()), anteil(0.5), anteil(0.95), zeiten.last(),
+                static_cast<long long>(imBild), static_cast<long long>(zeiten.size() - ohneBild));
     return 0;
 }

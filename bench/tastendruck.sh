@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Keystroke benchmark under Xvfb: how long a key takes until the X server shows the repainted input box
-# and keyboard picture, in Zeichora and in Texlauf (see bench/tastendruck.cpp).
+# and keyboard picture, in Zeichora and in Texlauf, and for comparison with the keyboard window closed
+# (see bench/tastendruck.cpp).
 # Usage: bench/tastendruck.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,4 +22,5 @@ source "$E2E_LIB"
 e2e_start_x
 for program in Zeichora Texlauf; do
   "$build/bench/tastendruck" "$program" "$rounds"
+  "$build/bench/tastendruck" "$program" "$rounds" ohne
 done

@@ -180,6 +180,91 @@ QString zeichenName(QChar c)
     return QStringLiteral("„%1“").arg(c);
 }
 
+// A key's place in a picture of the given size, the keyboard centred in it.
+QRectF feldIn(Taste taste, const QSizeF& groesse)
+{
+    const double einheit = std::min(groesse.width() / 15.0, groesse.height() / 5.0);
+    const QPointF ursprung((groesse.width() - 15 * einheit) / 2, (groesse.height() - 5 * einheit) / 2);
+    const QRectF e = einheitenFeld(taste);
+    return {ursprung + e.topLeft() * einheit, e.size() * einheit};
+}
+
+// What maleTaste is told of the key: not lit, lit alone or lit with the number of its stroke.
+constexpr int kAus = -1;
+constexpr int kOhneNummer = 0;
+
+void maleTaste(QPainter& p, const TastenKappe& k, const QSizeF& groesse, int nummer, bool falsch)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double einheit = std::min(groesse.width() / 15.0, groesse.height() / 5.0);
+    const double luecke = einheit * 0.07;
+    const double rundung = einheit * 0.12;
+    static const QString familie = pultino::layoutFont(QStringLiteral("Arial"), 10).family();
+    const auto schrift = [einheit](double anteil, bool fett = false) {
+        QFont f(familie);
+        f.setPixelSize(std::max(1, qRound(einheit * anteil)));
+        f.setBold(fett);
+        return f;
+    };
+    const bool an = nummer != kAus;
+    const QColor licht = falsch ? kLeuchtetFalsch : kLeuchtet;
+
+    const QRectF feld = feldIn(k.taste, groesse).adjusted(luecke / 2, luecke / 2, -luecke / 2, -luecke / 2);
+    QPainterPath umriss;
+    if (k.taste == Eingabe)
+        umriss = eingabeUmriss(feld, einheit);
+    else
+        umriss.addRoundedRect(feld, rundung, rundung);
+    p.setPen(QPen(an ? licht.darker(140) : kRand, an ? einheit * 0.06 : std::max(1.0, einheit * 0.025)));
+    p.setBrush(an ? licht : fingerFarbe(k.finger));
+    p.drawPath(umriss);
+
+    const QColor schriftFarbe = an ? Qt::white : kSchrift;
+    const double rand = einheit * 0.12;
+    const QRectF innen = feld.adjusted(rand, rand * 0.6, -rand, -rand * 0.6);
+    const QString name = beschriftung(k.taste);
+    p.setPen(schriftFarbe);
+    if (k.taste == UmschaltLinks || k.taste == UmschaltRechts) {
+        p.setPen(QPen(schriftFarbe, std::max(1.0, einheit * 0.04)));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(umschaltPfeil(innen, einheit));
+    } else if (!name.isEmpty()) {
+        p.setFont(schrift(0.24));
+        p.drawText(k.taste == Eingabe ? innen.adjusted(0, 0, 0, -feld.height() / 2) : innen,
+                   Qt::AlignLeft | Qt::AlignVCenter, name);
+    } else if (k.oben == k.unten.toUpper() && k.unten.at(0).isLetter()) {
+        // A letter key carries its capital only.
+        p.setFont(schrift(0.42));
+        p.drawText(innen, Qt::AlignLeft | Qt::AlignTop, k.oben);
+    } else if (k.taste != Leertaste) {
+        p.setFont(schrift(0.32));
+        p.drawText(innen, Qt::AlignLeft | Qt::AlignTop, k.oben);
+        p.drawText(innen, Qt::AlignLeft | Qt::AlignBottom, k.unten);
+    }
+    if (!k.altGr.isEmpty()) {
+        p.setPen(an ? Qt::white : kAltGrSchrift);
+        p.setFont(schrift(0.3));
+        p.drawText(innen, Qt::AlignRight | Qt::AlignBottom, k.altGr);
+    }
+    // The home keys carry a small ridge that the index fingers feel.
+    if (k.taste == F || k.taste == J) {
+        p.setPen(QPen(schriftFarbe, einheit * 0.05, Qt::SolidLine, Qt::RoundCap));
+        const double y = feld.bottom() - einheit * 0.16;
+        p.drawLine(QPointF(feld.center().x() - einheit * 0.14, y), QPointF(feld.center().x() + einheit * 0.14, y));
+    }
+    if (nummer > 0) {
+        const double d = einheit * 0.34;
+        const QRectF kreis(feld.right() - d - einheit * 0.06, feld.top() + einheit * 0.06, d, d);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(kreis);
+        p.setPen(licht);
+        p.setFont(schrift(0.26, true));
+        p.drawText(kreis, Qt::AlignCenter, QString::number(nummer));
+    }
+}
+
 } // namespace
 
 TastaturBild::TastaturBild(QWidget* parent)
@@ -216,92 +301,29 @@ void TastaturBild::zeige(const NaechsterSchritt& schritt)
 
 QRectF TastaturBild::tastenFeld(Taste taste, const QSizeF& groesse) const
 {
-    const double einheit = std::min(groesse.width() / 15.0, groesse.height() / 5.0);
-    const QPointF ursprung((groesse.width() - 15 * einheit) / 2, (groesse.height() - 5 * einheit) / 2);
-    const QRectF e = einheitenFeld(taste);
-    return {ursprung + e.topLeft() * einheit, e.size() * einheit};
+    return feldIn(taste, groesse);
 }
 
 void TastaturBild::paintEvent(QPaintEvent*)
 {
+    // The keyboard without lit keys is drawn once per size and kept; a keystroke paints only the keys
+    // to light over it.
+    const qreal dichte = devicePixelRatioF();
+    if (grund_.isNull() || grund_.devicePixelRatio() != dichte || grund_.deviceIndependentSize() != size()) {
+        grund_ = QPixmap(size() * dichte);
+        grund_.setDevicePixelRatio(dichte);
+        grund_.fill(Qt::transparent);
+        QPainter g(&grund_);
+        for (const TastenKappe& k : tastenKappen())
+            maleTaste(g, k, size(), kAus, false);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const double einheit = std::min(width() / 15.0, height() / 5.0);
-    const double luecke = einheit * 0.07;
-    const double rundung = einheit * 0.12;
-    const QString familie = pultino::layoutFont(QStringLiteral("Arial"), 10).family();
-    const auto schrift = [&familie, einheit](double anteil, bool fett = false) {
-        QFont f(familie);
-        f.setPixelSize(std::max(1, qRound(einheit * anteil)));
-        f.setBold(fett);
-        return f;
-    };
-
+    p.drawPixmap(0, 0, grund_);
     // Which stroke each lit key belongs to (1, 2 …); numbers show only for more than one stroke.
-    QHash<Taste, int> leuchtend;
+    const bool nummeriert = schritt_.folge.size() > 1;
     for (qsizetype i = 0; i < schritt_.folge.size(); ++i)
         for (const Taste t : schritt_.folge.at(i))
-            leuchtend.insert(t, int(i + 1));
-    const bool nummeriert = schritt_.folge.size() > 1;
-    const QColor licht = schritt_.eingabeFalsch ? kLeuchtetFalsch : kLeuchtet;
-
-    for (const TastenKappe& k : tastenKappen()) {
-        const QRectF feld = tastenFeld(k.taste, size()).adjusted(luecke / 2, luecke / 2, -luecke / 2, -luecke / 2);
-        const bool an = leuchtend.contains(k.taste);
-        QPainterPath umriss;
-        if (k.taste == Eingabe)
-            umriss = eingabeUmriss(feld, einheit);
-        else
-            umriss.addRoundedRect(feld, rundung, rundung);
-        p.setPen(QPen(an ? licht.darker(140) : kRand, an ? einheit * 0.06 : std::max(1.0, einheit * 0.025)));
-        p.setBrush(an ? licht : fingerFarbe(k.finger));
-        p.drawPath(umriss);
-
-        const QColor schriftFarbe = an ? Qt::white : kSchrift;
-        const double rand = einheit * 0.12;
-        const QRectF innen = feld.adjusted(rand, rand * 0.6, -rand, -rand * 0.6);
-        const QString name = beschriftung(k.taste);
-        p.setPen(schriftFarbe);
-        if (k.taste == UmschaltLinks || k.taste == UmschaltRechts) {
-            p.setPen(QPen(schriftFarbe, std::max(1.0, einheit * 0.04)));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(umschaltPfeil(innen, einheit));
-        } else if (!name.isEmpty()) {
-            p.setFont(schrift(0.24));
-            p.drawText(k.taste == Eingabe ? innen.adjusted(0, 0, 0, -feld.height() / 2) : innen,
-                       Qt::AlignLeft | Qt::AlignVCenter, name);
-        } else if (k.oben == k.unten.toUpper() && k.unten.at(0).isLetter()) {
-            // A letter key carries its capital only.
-            p.setFont(schrift(0.42));
-            p.drawText(innen, Qt::AlignLeft | Qt::AlignTop, k.oben);
-        } else if (k.taste != Leertaste) {
-            p.setFont(schrift(0.32));
-            p.drawText(innen, Qt::AlignLeft | Qt::AlignTop, k.oben);
-            p.drawText(innen, Qt::AlignLeft | Qt::AlignBottom, k.unten);
-        }
-        if (!k.altGr.isEmpty()) {
-            p.setPen(an ? Qt::white : kAltGrSchrift);
-            p.setFont(schrift(0.3));
-            p.drawText(innen, Qt::AlignRight | Qt::AlignBottom, k.altGr);
-        }
-        // The home keys carry a small ridge that the index fingers feel.
-        if (k.taste == F || k.taste == J) {
-            p.setPen(QPen(schriftFarbe, einheit * 0.05, Qt::SolidLine, Qt::RoundCap));
-            const double y = feld.bottom() - einheit * 0.16;
-            p.drawLine(QPointF(feld.center().x() - einheit * 0.14, y), QPointF(feld.center().x() + einheit * 0.14, y));
-        }
-        if (an && nummeriert) {
-            const double d = einheit * 0.34;
-            const QRectF kreis(feld.right() - d - einheit * 0.06, feld.top() + einheit * 0.06, d, d);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
-            p.drawEllipse(kreis);
-            p.setPen(licht);
-            p.setFont(schrift(0.26, true));
-            p.drawText(kreis, Qt::AlignCenter, QString::number(leuchtend.value(k.taste)));
-        }
-    }
+            maleTaste(p, kappe(t), size(), nummeriert ? int(i + 1) : kOhneNummer, schritt_.eingabeFalsch);
 }
 
 TastaturFenster::TastaturFenster(QWidget* uebung)

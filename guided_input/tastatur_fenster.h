@@ -2,6 +2,7 @@
 
 #include "tastatur.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -34,6 +35,7 @@ protected:
 
 private:
     NaechsterSchritt schritt_;
+    QPixmap grund_; // the keyboard with no key lit, at the widget's size
 };
 
 // A window of its own below the exercise window that shows the keyboard with the next key lit. It
