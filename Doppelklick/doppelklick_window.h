@@ -11,6 +11,9 @@ class QLabel;
 
 namespace doppelklick {
 
+// The credit line for the photo, as its licence asks; the window gives it to the information dialog.
+QString fotoNachweis();
+
 // The picture under the tiles: the photo stretched into the box inside a flat single-line border.
 // The photo is decoded on the first paint only, so starting the program costs nothing for it (while
 // the tiles cover the box it is not painted at all).

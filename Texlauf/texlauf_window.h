@@ -2,7 +2,8 @@
 
 #include "texlauf_rules.h"
 
-#include <guided_input_window.h>
+#include <guided_input/guided_input_window.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
 
 class QLabel;
 

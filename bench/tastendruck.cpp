@@ -5,11 +5,11 @@
 // Runs on the X11 platform (bench/tastendruck.sh starts it under Xvfb).
 // With "ohne" as third argument the keyboard window is closed first, for comparison.
 // Usage: tastendruck Zeichora|Texlauf [ROUNDS] [ohne]
-#include "tastatur_fenster.h"
 #include "texlauf_window.h"
 #include "zeichora_window.h"
 
-#include <application.h>
+#include <guided_input/tastatur_fenster.h>
+#include <pultino/widgets/application.h>
 
 #include <QApplication>
 #include <QElapsedTimer>

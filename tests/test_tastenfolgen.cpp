@@ -3,9 +3,10 @@
 // the three typing programs must be in this list: a new item with a new sign fails here until someone
 // has looked up its keys.
 #include "normelo_rules.h"
-#include "tastatur.h"
 #include "texlauf_texte.h"
 #include "zeichora_rules.h"
+
+#include <guided_input/tastatur.h>
 
 #include <QHash>
 #include <QTest>

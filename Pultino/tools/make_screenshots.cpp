@@ -1,9 +1,10 @@
 // Renders each exercise window offscreen, a moment into its exercise, and writes the reduced
 // screenshots that the launcher shows on its tiles (176 × 112 pixels, JPEG).
 // Usage: make_screenshots OUTPUT_FOLDER WORD_FILE
-#include <application.h>
-#include <random.h>
-#include <services.h>
+#include <pultino/core/random.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/services.h>
 
 #include <doppelklick_window.h>
 #include <klick_window.h>

@@ -1,6 +1,6 @@
 // What the keyboard picture lights for an input against its target, and which desktop layouts count
 // as German.
-#include "tastatur.h"
+#include <guided_input/tastatur.h>
 
 #include <QTest>
 

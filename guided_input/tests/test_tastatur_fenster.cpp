@@ -1,10 +1,10 @@
 // The keyboard window beside a guided input window of a small course of its own: where it appears,
 // that the keys still go into the exercise, that it follows the input, and how it goes and comes back.
-#include "guided_input_window.h"
-#include "tastatur_fenster.h"
+#include <guided_input/guided_input_window.h>
+#include <guided_input/tastatur_fenster.h>
 
-#include <fonts.h>
-#include <services.h>
+#include <pultino/widgets/fonts.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,0 +1,35 @@
+#include <pultino/widgets/twips.h>
+
+#include <QWidget>
+#include <cmath>
+
+namespace pultino {
+
+int px(double twips)
+{
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+
+QPoint pxPoint(double left, double top)
+{
+    return {px(left), px(top)};
+}
+
+QSize pxSize(double width, double height)
+{
+    return {px(width), px(height)};
+}
+
+QRect pxRect(double left, double top, double width, double height)
+{
+    const QPoint topLeft = pxPoint(left, top);
+    const QPoint pastBottomRight = pxPoint(left + width, top + height);
+    return {topLeft, QSize(pastBottomRight.x() - topLeft.x(), pastBottomRight.y() - topLeft.y())};
+}
+
+void setTwipsGeometry(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(pxRect(left, top, width, height));
+}
+
+} // namespace pultino
