@@ -1,5 +1,6 @@
 #include "doppelklick_window.h"
 
+#include <pultino/widgets/accessible.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/icons.h>
 #include <pultino/widgets/info_dialog.h>
@@ -84,6 +85,7 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     setTwipsGeometry(foto, 1560, 240, 6375, 6375);
     foto->setAccessibleName(QStringLiteral("Foto"));
     foto->setAccessibleDescription(fotoNachweis());
+    pultino::setAccessibleRole(foto, QAccessible::Graphic);
 
     // Created after the photo, so they lie above it.
     for (int nummer = 1; nummer <= DoppelklickUebung::kKachelzahl; ++nummer) {

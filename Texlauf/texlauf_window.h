@@ -20,6 +20,7 @@ public:
 
 private:
     void zusatzZeigen() override;
+    QString zusatzBeschreibung() const override;
 
     TexlaufUebung uebung_;
     QLabel* zeit_ = nullptr;

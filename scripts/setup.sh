@@ -28,12 +28,11 @@ fi
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-wayland libxcb1-dev
   fonts-freefont-ttf fonts-liberation fonts-comic-neue fonts-quicksand)
 # What the tests need on top: real windows under X11 and Wayland, the formatter, the fuzzer's clang,
-# the accessibility bus through which a test reads a message box, desktop-entry and AppStream
+# the accessibility bus through which tests read windows as a screen reader does, desktop-entry and AppStream
 # validators, Debian's packaging tools with lintian (dpkg-buildpackage insists on build-essential), and
 # a learner's desktop for the keyboard window: a window manager and the German keyboard layout.
-test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core libx11-dev libxdamage-dev weston
-  openbox x11-xkb-utils
-  clang clang-format
+test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-pyatspi libx11-dev
+  libxdamage-dev weston openbox x11-xkb-utils clang clang-format
   libclang-rt-14-dev appstream desktop-file-utils build-essential debhelper dpkg-dev lintian)
 
 packages=("${run_packages[@]}")

@@ -83,6 +83,8 @@ protected:
     // Copies the course's view and then the program's own fields onto the controls.
     void zeigen();
     virtual void zusatzZeigen() {}
+    // What the program adds to the input box's description for a screen reader; none by default.
+    virtual QString zusatzBeschreibung() const { return {}; }
     // The outside world with its message box showing the window as it is when the message comes.
     pultino::Aussenwelt mitAnzeige(pultino::Aussenwelt welt);
 
@@ -97,6 +99,7 @@ private:
     void fokusrahmenZeigen();
     void eingabeAenderung();
     void setzeEingabeText(const QString& text);
+    void beschreibungZeigen(bool falsch);
     QWidget* fokusWidget(FokusZiel ziel) const;
     // The keyboard window: made at the first "Start", then told of every change of the input.
     void tastaturNachfuehren();
