@@ -4,13 +4,6 @@
 
 namespace normelo {
 
-// One task: the phrase in words that is shown, its written form under DIN 5008, and the rule.
-struct Zeile {
-    QString aufgabe;
-    QString loesung;
-    QString hinweis;
-};
-
 // The written forms of DIN 5008: 24 phrases in words, each to be typed in its correct written form,
 // with a hint. Adds the reveal of the solution.
 class NormeloUebung : private guided_input::Zusatz {
@@ -27,7 +20,9 @@ public:
     bool loesungGezeigt() const { return loesungGezeigt_; }
 
     static QString anleitung();
-    static QList<Zeile> tabelle();
+    // The 24 tasks: the phrase in words that is shown, its written form under DIN 5008 as the target,
+    // and the rule as the hint.
+    static QList<guided_input::Aufgabe> tabelle();
 
 private:
     void aufgabeBegonnen(const guided_input::Aufgabe&) override {}

@@ -19,8 +19,8 @@ public:
     bool aufforderungSichtbar() const { return kurs_.aufgabeNr() >= 0; }
 
     static QString anleitung();
-    static QStringList vorgabe();
-    static QStringList hinweis();
+    // The 31 items, each shown as it is to be typed, with its hint.
+    static QList<guided_input::Aufgabe> tabelle();
 
 private:
     guided_input::EingabeUebung kurs_;

@@ -88,9 +88,9 @@ QHash<QChar, QString> tastenVonDerTastatur()
 // Everything a learner types: the items of Zeichora, the solutions of Normelo, the texts of Texlauf.
 QStringList alleZiele()
 {
-    QStringList ziele = zeichora::ZeichoraUebung::vorgabe();
-    for (const auto& zeile : normelo::NormeloUebung::tabelle())
-        ziele << zeile.loesung;
+    QStringList ziele;
+    for (const auto& aufgabe : zeichora::ZeichoraUebung::tabelle() + normelo::NormeloUebung::tabelle())
+        ziele << aufgabe.ziel;
     ziele << texlauf::vorgabeTexte();
     return ziele;
 }

@@ -25,20 +25,19 @@ class NormeloRulesTest : public QObject {
 private Q_SLOTS:
     void tableHoldsTaskSolutionAndHint()
     {
-        const QList<normelo::Zeile> t = NormeloUebung::tabelle();
+        const QList<guided_input::Aufgabe> t = NormeloUebung::tabelle();
         QCOMPARE(t.size(), 24);
         for (qsizetype i = 0; i < t.size(); ++i) {
-            const normelo::Zeile& z = t.at(i);
-            QVERIFY2(!z.aufgabe.isEmpty() && !z.loesung.isEmpty() && !z.hinweis.isEmpty(),
-                     qPrintable(QString::number(i)));
-            QVERIFY2(z.aufgabe != z.loesung, qPrintable(QString::number(i)));
-            for (const QChar c : z.aufgabe + z.loesung + z.hinweis)
+            const guided_input::Aufgabe& z = t.at(i);
+            QVERIFY2(!z.vorlage.isEmpty() && !z.ziel.isEmpty() && !z.hinweis.isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY2(z.vorlage != z.ziel, qPrintable(QString::number(i)));
+            for (const QChar c : z.vorlage + z.ziel + z.hinweis)
                 QVERIFY2(pultino::ansiCode(c) != '?', qPrintable(QStringLiteral("%1: %2").arg(i).arg(c)));
         }
-        QCOMPARE(pultino::ansiCode(t.at(4).loesung.back()), 0x80);  // euro sign
-        QCOMPARE(pultino::ansiCode(t.at(11).loesung.at(3)), 0xB0);  // degree sign
-        QCOMPARE(pultino::ansiCode(t.at(15).loesung.back()), 0xB2); // squared
-        QCOMPARE(t.at(5).loesung.left(2), QStringLiteral("§§"));
+        QCOMPARE(pultino::ansiCode(t.at(4).ziel.back()), 0x80);  // euro sign
+        QCOMPARE(pultino::ansiCode(t.at(11).ziel.at(3)), 0xB0);  // degree sign
+        QCOMPARE(pultino::ansiCode(t.at(15).ziel.back()), 0xB2); // squared
+        QCOMPARE(t.at(5).ziel.left(2), QStringLiteral("§§"));
     }
 
     // The task is shown, the solution is what counts, and the instruction stands until the first task.
@@ -66,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(u.kurs().ansicht().hinweis, NormeloUebung::anleitung());
         while (u.kurs().aufgabeNr() < item)
             u.kurs().weiter();
-        QCOMPARE(u.kurs().ansicht().vorlage, NormeloUebung::tabelle().at(item).aufgabe);
+        QCOMPARE(u.kurs().ansicht().vorlage, NormeloUebung::tabelle().at(item).vorlage);
         QCOMPARE(u.kurs().ansicht().hinweis, NormeloUebung::tabelle().at(item).hinweis);
         QCOMPARE(u.kurs().ansicht().restAnzahl, QStringLiteral("...noch %1").arg(23 - item));
         u.kurs().eingabeGeaendert(eingabe);

@@ -14,16 +14,17 @@ class ZeichoraRulesTest : public QObject {
 private Q_SLOTS:
     void tableHoldsOneHintPerItem()
     {
-        const QStringList v = ZeichoraUebung::vorgabe();
-        const QStringList h = ZeichoraUebung::hinweis();
-        QCOMPARE(v.size(), 31);
-        QCOMPARE(h.size(), 31);
-        QCOMPARE(h.at(4), h.at(5));
-        QCOMPARE(h.at(4), QStringLiteral("Auch bei dieser Abkürzung muss eine Leertaste geschrieben werden."));
+        const QList<guided_input::Aufgabe> t = ZeichoraUebung::tabelle();
+        QCOMPARE(t.size(), 31);
+        QCOMPARE(t.at(4).hinweis, t.at(5).hinweis);
+        QCOMPARE(t.at(4).hinweis, QStringLiteral("Auch bei dieser Abkürzung muss eine Leertaste geschrieben werden."));
         for (int i = 0; i < 31; ++i) {
-            QVERIFY2(!v.at(i).isEmpty() && !h.at(i).isEmpty(), qPrintable(QString::number(i)));
+            const guided_input::Aufgabe& a = t.at(i);
+            QVERIFY2(!a.ziel.isEmpty() && !a.hinweis.isEmpty(), qPrintable(QString::number(i)));
+            // Each item is typed exactly as it is shown.
+            QCOMPARE(a.vorlage, a.ziel);
             // Every character exists in Windows-1252, each sign a single character.
-            for (const QChar c : v.at(i) + h.at(i))
+            for (const QChar c : a.ziel + a.hinweis)
                 QVERIFY2(c == u'?' || pultino::ansiCode(c) != '?', qPrintable(QStringLiteral("%1: %2").arg(i).arg(c)));
         }
     }
@@ -47,7 +48,7 @@ private Q_SLOTS:
         QFETCH(int, item);
         QFETCH(QList<int>, codes);
         QList<int> actual;
-        const QString vorgabe = ZeichoraUebung::vorgabe().at(item);
+        const QString vorgabe = ZeichoraUebung::tabelle().at(item).ziel;
         for (const QChar c : vorgabe)
             actual << pultino::ansiCode(c);
         QCOMPARE(actual, codes);
@@ -55,15 +56,16 @@ private Q_SLOTS:
 
     void exampleAddressesHaveTheirForm()
     {
-        const QStringList v = ZeichoraUebung::vorgabe();
+        const QList<guided_input::Aufgabe> t = ZeichoraUebung::tabelle();
         // Item 8: lower-case local part, at sign, one second-level label, ".de".
-        QVERIFY(QRegularExpression(QStringLiteral("^[a-z0-9]+@[a-z0-9-]+\\.de$")).match(v.at(8)).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^[a-z0-9]+@[a-z0-9-]+\\.de$")).match(t.at(8).ziel).hasMatch());
         // Item 17: a host of three labels ending in ".de", directly followed by "/home.htm".
-        QVERIFY(
-            QRegularExpression(QStringLiteral("^[a-z0-9-]+\\.[a-z0-9-]+\\.de/home\\.htm$")).match(v.at(17)).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^[a-z0-9-]+\\.[a-z0-9-]+\\.de/home\\.htm$"))
+                    .match(t.at(17).ziel)
+                    .hasMatch());
         // Names a learner recognises as examples, not someone's address.
-        QVERIFY(v.at(8).endsWith(QStringLiteral("@beispiel.de")));
-        QVERIFY(v.at(17).startsWith(QStringLiteral("www.firma.de/")));
+        QVERIFY(t.at(8).ziel.endsWith(QStringLiteral("@beispiel.de")));
+        QVERIFY(t.at(17).ziel.startsWith(QStringLiteral("www.firma.de/")));
     }
 
     // What Zeichora adds to the course: the instruction first, then each item's hint; the prompt above
@@ -76,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(!u.aufforderungSichtbar());
         u.kurs().weiter();
         QCOMPARE(u.kurs().ansicht().vorlage, QStringLiteral("wissbegierig"));
-        QCOMPARE(u.kurs().ansicht().hinweis, ZeichoraUebung::hinweis().at(0));
+        QCOMPARE(u.kurs().ansicht().hinweis, ZeichoraUebung::tabelle().at(0).hinweis);
         QCOMPARE(u.kurs().ansicht().restAnzahl, QStringLiteral("...noch 30"));
         QVERIFY(u.aufforderungSichtbar());
         u.kurs().weiter();

@@ -41,11 +41,11 @@ private Q_SLOTS:
         QTest::mouseClick(weiter, Qt::LeftButton);
         QVERIFY(aufforderung->isVisible());
         QCOMPARE(pultino::caption(vorlage), QStringLiteral("wissbegierig"));
-        QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::hinweis().at(0));
+        QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::tabelle().at(0).hinweis);
         QTest::keyClicks(w.eingabe(), QStringLiteral("wissbegierig"));
         QTest::keyClick(weiter, Qt::Key_Return);
         QTRY_COMPARE(pultino::caption(vorlage), QStringLiteral("Computer"));
-        QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::hinweis().at(1));
+        QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::tabelle().at(1).hinweis);
         // The prompt stays once it has come.
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("wiederholenKnopf")), Qt::LeftButton);
         QVERIFY(aufforderung->isVisible());
