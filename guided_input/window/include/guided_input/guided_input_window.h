@@ -124,7 +124,7 @@ private:
 };
 
 // A command button at its place in twips, named, with its caption, tool tip and font. A caption too
-// wide for the button wraps at word ends, as the platform's buttons do.
+// wide for the button wraps at word ends onto as many lines as it needs, also when it changes.
 pultino::CommandButton* makeKnopf(QWidget* parent, const QString& name, const QString& caption, const Platz& platz,
                                   const QString& tipp, const QFont& font);
 

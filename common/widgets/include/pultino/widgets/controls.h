@@ -42,8 +42,8 @@ private:
     bool pressed_ = false;
 };
 
-// How a label looks. The defaults are the platform's: opaque on the button face, the default font,
-// text at the top left, wrapped at word ends.
+// How a label looks. The defaults: opaque on the button face, the default font, text at the top left,
+// wrapped at word ends.
 struct LabelLook {
     QFont font = defaultFont();
     std::optional<std::uint32_t> backColor = colors::kButtonFace; // no value: transparent
