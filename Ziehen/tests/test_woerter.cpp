@@ -38,7 +38,7 @@ QList<int> einstellungen(const Einstellungen& e)
 
 } // namespace
 
-class TestWoerter : public QObject {
+class WoerterTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -54,7 +54,7 @@ private Q_SLOTS:
     void pruefen();
 };
 
-void TestWoerter::lesen_data()
+void WoerterTest::lesen_data()
 {
     QTest::addColumn<QStringList>("zeilen");
     QTest::addColumn<QList<int>>("einstellungen");
@@ -96,7 +96,7 @@ void TestWoerter::lesen_data()
         << mit(kStandard, {"Schmetterling"}) << QList<int>{5, 100, 3, 7} << QStringList{"7/1=Schmetterling"};
 }
 
-void TestWoerter::lesen()
+void WoerterTest::lesen()
 {
     QFETCH(QStringList, zeilen);
     QFETCH(QList<int>, einstellungen);
@@ -110,7 +110,7 @@ void TestWoerter::lesen()
     QCOMPARE(inhalt(ergebnis.woerter), tabelle);
 }
 
-void TestWoerter::fehler_data()
+void WoerterTest::fehler_data()
 {
     QTest::addColumn<QStringList>("zeilen");
     QTest::addColumn<int>("zeile");
@@ -140,7 +140,7 @@ void TestWoerter::fehler_data()
         << mit(kStandard, {"Fenster", QString(32767, u'x')}) << 6 << "Level 32761";
 }
 
-void TestWoerter::fehler()
+void WoerterTest::fehler()
 {
     QFETCH(QStringList, zeilen);
     QFETCH(int, zeile);
@@ -155,7 +155,7 @@ void TestWoerter::fehler()
              qPrintable(ergebnis.fehler.front().text));
 }
 
-void TestWoerter::datei_data()
+void WoerterTest::datei_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("wort"); // the only word, filed by its length
@@ -178,7 +178,7 @@ void TestWoerter::datei_data()
     QTest::newRow("gemischte Zeilenenden") << QByteArray("5\r\n100\r3\n7\r\nFenster") << "Fenster" << 1;
 }
 
-void TestWoerter::datei()
+void WoerterTest::datei()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, wort);
@@ -200,7 +200,7 @@ void TestWoerter::datei()
     QCOMPARE(zeichenVon(wort).size(), level + 6);
 }
 
-void TestWoerter::fehlendeDateiUndMeldung()
+void WoerterTest::fehlendeDateiUndMeldung()
 {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("Woerter.dat"));
@@ -221,7 +221,7 @@ void TestWoerter::fehlendeDateiUndMeldung()
     QVERIFY(!meldung.contains(QChar(13)));
 }
 
-void TestWoerter::orteInDieserReihenfolge()
+void WoerterTest::orteInDieserReihenfolge()
 {
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
@@ -282,7 +282,7 @@ void TestWoerter::orteInDieserReihenfolge()
     QCOMPARE(woerterDatei(woerterOrte(programm, beispielOrdner)), QString());
 }
 
-void TestWoerter::pruefen_data()
+void WoerterTest::pruefen_data()
 {
     QTest::addColumn<QStringList>("zeilen");
     QTest::addColumn<QList<int>>("problemZeilen"); // 0: a finding about a level, not a line
@@ -322,7 +322,7 @@ void TestWoerter::pruefen_data()
         << mit({"2", "1e9", "3", "7"}, voll) << QList<int>{2} << QStringList{"Überlauf"} << 0;
 }
 
-void TestWoerter::pruefen()
+void WoerterTest::pruefen()
 {
     QFETCH(QStringList, zeilen);
     QFETCH(QList<int>, problemZeilen);
@@ -341,5 +341,5 @@ void TestWoerter::pruefen()
         QVERIFY(!bericht.spielbar());
 }
 
-QTEST_GUILESS_MAIN(TestWoerter)
+QTEST_GUILESS_MAIN(WoerterTest)
 #include "test_woerter.moc"

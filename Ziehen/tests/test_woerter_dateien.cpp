@@ -48,7 +48,7 @@ QByteArray utf16(const QString& text, bool bigEndian, bool bom)
 
 } // namespace
 
-class TestWoerterDateien : public QObject {
+class WoerterDateienTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void pruefenUndLaden();
 };
 
-void TestWoerterDateien::pruefenUndLaden_data()
+void WoerterDateienTest::pruefenUndLaden_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("urteil");
@@ -155,7 +155,7 @@ void TestWoerterDateien::pruefenUndLaden_data()
                                     << QList<int>{} << QStringList{"höchstens 4194304 Bytes (4 MB)"};
 }
 
-void TestWoerterDateien::pruefenUndLaden()
+void WoerterDateienTest::pruefenUndLaden()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, urteil);
@@ -219,5 +219,5 @@ void TestWoerterDateien::pruefenUndLaden()
     }
 }
 
-QTEST_GUILESS_MAIN(TestWoerterDateien)
+QTEST_GUILESS_MAIN(WoerterDateienTest)
 #include "test_woerter_dateien.moc"

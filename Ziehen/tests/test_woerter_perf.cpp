@@ -9,7 +9,7 @@
 
 using namespace ziehen;
 
-class TestWoerterPerf : public QObject {
+class WoerterPerfTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -35,5 +35,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWoerterPerf)
+QTEST_GUILESS_MAIN(WoerterPerfTest)
 #include "test_woerter_perf.moc"
