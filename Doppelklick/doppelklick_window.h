@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doppelklick_rules.h"
+#include "screen_fit.h"
 
 #include <QFrame>
 #include <QMainWindow>
@@ -11,7 +12,10 @@ class QLabel;
 
 namespace doppelklick {
 
-// The picture under the tiles: the photo stretched into the box inside a flat single-line border.
+// The window's client area in twips, under the menu bar: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{9480, 6795, true};
+
+// The picture under the tiles: the square photo filling the box inside a flat single-line border.
 // The photo is decoded on the first paint only, so starting the program costs nothing for it (while
 // the tiles cover the box it is not painted at all).
 class Foto : public QFrame {
@@ -38,6 +42,7 @@ private:
     void zeigeKacheln();
 
     DoppelklickUebung uebung_;
+    Foto* foto_ = nullptr;
     std::array<QLabel*, DoppelklickUebung::kKachelzahl> kacheln_{};
 };
 

@@ -3,8 +3,12 @@
 #include "normelo_rules.h"
 
 #include <guided_input_window.h>
+#include <screen_fit.h>
 
 namespace normelo {
+
+// The window's client area in twips: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{6600, 4305, false};
 
 // The window of Normelo: the guided input window in its layout, with the "?" button that reveals the
 // solution.

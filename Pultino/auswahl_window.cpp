@@ -78,7 +78,7 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
         bild->setObjectName(QStringLiteral("bild") + programm);
         bild->setAccessibleName(QStringLiteral("Bildschirmfoto: ") + titel);
         // The box takes the size of its picture: 176 × 112 pixels.
-        bild->setGeometry(QRect(pultino::pxPoint(240, 1560), QSize(176, 112)));
+        pultino::setTwipsGeometry(bild, 240, 1560, 176 * pultino::kTwipsPerPixel, 112 * pultino::kTwipsPerPixel);
 
         auto* start = pultino::makeLabel<pultino::ClickLabel>(kachel, QStringLiteral("start") + programm,
                                                               QStringLiteral("Programm starten"), k.startLinks, 3360,
@@ -93,7 +93,8 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
                        QStringLiteral("Weitere Lerninhalte finden Sie unter ") + QString::fromUtf16(kWebAdresse), 120,
                        8040, 7215, 255, {.backColor = std::nullopt});
 
-    resize(pultino::pxSize(9855, 8370) + QSize(0, menuBar()->sizeHint().height()));
+    resize(pultino::pxSize(kFensterGroesse.clientWidth, kFensterGroesse.clientHeight) +
+           QSize(0, menuBar()->sizeHint().height()));
 }
 
 void AuswahlFenster::starte(const QString& programm)

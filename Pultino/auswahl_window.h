@@ -1,9 +1,14 @@
 #pragma once
 
+#include <screen_fit.h>
+
 #include <QMainWindow>
 #include <functional>
 
 namespace auswahl {
+
+// The window's client area in twips, under the menu bar: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{9855, 8370, true};
 
 // Starts a program of the suite; false with a German reason when that is not possible.
 using Starter = std::function<bool(const QString& programm, QString* warumNicht)>;

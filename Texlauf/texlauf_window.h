@@ -3,10 +3,14 @@
 #include "texlauf_rules.h"
 
 #include <guided_input_window.h>
+#include <screen_fit.h>
 
 class QLabel;
 
 namespace texlauf {
+
+// The window's client area in twips: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{7890, 4080, false};
 
 // The window of Texlauf: the guided input window in its layout, with the rating, the counts in the
 // window title and the maker's notice line.

@@ -3,10 +3,14 @@
 #include "zeichora_rules.h"
 
 #include <guided_input_window.h>
+#include <screen_fit.h>
 
 class QLabel;
 
 namespace zeichora {
+
+// The window's client area in twips: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{6600, 4305, false};
 
 // The window of Zeichora: the guided input window in its layout, with the prompt above the item.
 class ZeichoraFenster : public guided_input::EingabeFenster {

@@ -9,7 +9,8 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(
-        argc, argv, QStringLiteral("Ziehen"), QStringLiteral("Maus"), []() -> std::unique_ptr<QWidget> {
+        argc, argv, QStringLiteral("Ziehen"), QStringLiteral("Maus"), ziehen::kFensterGroesse,
+        []() -> std::unique_ptr<QWidget> {
             // Beside the program, else the user's own list, else the system's.
             const QString programmOrdner = QCoreApplication::applicationDirPath();
             const QString pfad = ziehen::woerterDatei(programmOrdner);

@@ -229,9 +229,10 @@ void reportFatalError(const QString& message)
 }
 
 int runProgram(int argc, char** argv, const QString& programName, const QString& applicationTitle,
-               const std::function<std::unique_ptr<QWidget>()>& makeMainWindow)
+               const WindowLayout& mainWindow, const std::function<std::unique_ptr<QWidget>()>& makeMainWindow)
 {
     Application app(argc, argv, programName, applicationTitle);
+    fitProgramToScreen(mainWindow);
     std::unique_ptr<QWidget> window;
     try {
         window = makeMainWindow();
@@ -242,6 +243,11 @@ int runProgram(int argc, char** argv, const QString& programName, const QString&
     const int status = app.exec();
     window.reset();
     return status;
+}
+
+void fitProgramToScreen(const WindowLayout& mainWindow)
+{
+    fitLayoutToScreen({mainWindow, kInfoDialogLayout});
 }
 
 QPoint centredPosition(const QWidget* window)

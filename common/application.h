@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screen_fit.h"
+
 #include <QApplication>
 #include <QPoint>
 #include <QString>
@@ -29,10 +31,14 @@ void setUpLook(QApplication& app);
 // Shows a run-time error in a message box with the program's title and ends with status 1.
 [[noreturn]] void reportFatalError(const QString& message);
 
-// main() of every program: builds the window (its load step runs inside the same error handler),
-// shows it and runs the event loop.
+// main() of every program: lays the program out to fit the screen (fitProgramToScreen), builds the
+// window (its load step runs inside the same error handler), shows it and runs the event loop.
 int runProgram(int argc, char** argv, const QString& programName, const QString& applicationTitle,
-               const std::function<std::unique_ptr<QWidget>()>& makeMainWindow);
+               const WindowLayout& mainWindow, const std::function<std::unique_ptr<QWidget>()>& makeMainWindow);
+
+// Chooses the layout scale of a program whose main window needs the given room: its main window and its
+// information dialog both fit the screen (fitLayoutToScreen).
+void fitProgramToScreen(const WindowLayout& mainWindow);
 
 // Where a window must be moved (QWidget::move) so that its frame sits in the centre of its screen;
 // its present place when it has no screen.

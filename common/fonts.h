@@ -10,7 +10,8 @@ namespace pultino {
 void installFontSubstitutes();
 
 // A font by its layout name and size in points. Sizes are turned into pixels at 96 dpi, as the
-// layouts were drawn, so text keeps its size against the twips boxes whatever dpi the screen reports.
+// layouts were drawn, so text keeps its size against the twips boxes whatever dpi the screen reports;
+// a window laid out smaller to fit its screen (layoutScale) gets its fonts smaller by the same factor.
 QFont layoutFont(const QString& family, double points, bool bold = false, bool underline = false);
 
 // The default dialog font of every control that names none: MS Sans Serif 8.25 pt.

@@ -5,6 +5,7 @@
 #include "twips.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,7 +26,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(QStringLiteral("Information"));
         setWindowIcon(QIcon(QStringLiteral(":/pultino/info.svg")));
-        setFixedSize(pxSize(7110, 5265));
+        setFixedSize(pxSize(kInfoDialogLayout.clientWidth, kInfoDialogLayout.clientHeight));
         keepFixedSize(this);
         setBackColor(this, colors::kWhite);
         setFocusPolicy(Qt::NoFocus);
@@ -75,6 +76,17 @@ public:
         move(pxPoint(2400, 1000));
         setCaption(version, composeVersionText(QString::fromUtf16(kProductName), QString::fromUtf16(kVersionCode)));
     }
+
+protected:
+    // Escape closes it, as it closes every dialog on the desktop.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
 };
 
 QPointer<InfoDialog>& openDialog()
@@ -115,8 +127,8 @@ QWidget* infoDialog()
 QString photoCredit()
 {
     return QStringLiteral("Foto: „aitzgorri“ von Aitzol Berasategi, lizenziert unter CC BY 4.0 "
-                          "(https://creativecommons.org/licenses/by/4.0/); auf 4:3 zugeschnitten und "
-                          "auf 640 × 480 Pixel verkleinert.");
+                          "(https://creativecommons.org/licenses/by/4.0/); quadratisch zugeschnitten und "
+                          "auf 1024 × 1024 Pixel verkleinert.");
 }
 
 } // namespace pultino

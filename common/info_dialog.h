@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screen_fit.h"
+
 #include <QString>
 
 class QWidget;
@@ -8,6 +10,9 @@ namespace pultino {
 
 inline constexpr auto kProductName = u"Pultino";
 inline constexpr auto kVersionCode = u"QV7RN35";
+
+// The dialog's client area: it has no menu bar.
+inline constexpr WindowLayout kInfoDialogLayout{7110, 5265, false};
 
 // The four lines of the version box, joined by character 13 alone.
 QString composeVersionText(const QString& productName, const QString& versionCode);

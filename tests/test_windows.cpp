@@ -40,8 +40,29 @@
 
 namespace {
 
+pultino::WindowLayout fenstergroesse(const QString& programm)
+{
+    if (programm == u"Klick")
+        return klick::kFensterGroesse;
+    if (programm == u"Doppelklick")
+        return doppelklick::kFensterGroesse;
+    if (programm == u"Ziehen")
+        return ziehen::kFensterGroesse;
+    if (programm == u"Zeichora")
+        return zeichora::kFensterGroesse;
+    if (programm == u"Normelo")
+        return normelo::kFensterGroesse;
+    if (programm == u"Texlauf")
+        return texlauf::kFensterGroesse;
+    if (programm == u"Pultino")
+        return auswahl::kFensterGroesse;
+    return pultino::kInfoDialogLayout;
+}
+
 std::unique_ptr<QWidget> baue(const QString& programm)
 {
+    // As the program starts: the layout is fitted to the screen before the window is built.
+    pultino::fitProgramToScreen(fenstergroesse(programm));
     if (programm == u"Klick")
         return std::make_unique<klick::KlickFenster>();
     if (programm == u"Doppelklick")
@@ -353,8 +374,10 @@ private Q_SLOTS:
         QTest::newRow("Information") << QStringLiteral("Information") << QSize(7110, 5265);
     }
 
-    // The window is the layout's size in device-independent pixels at every scale, so on the screen
-    // it is exactly the scale times larger; the menu bar adds only its own height.
+    // Where the screen has room, the window is the layout's size in device-independent pixels (15 twips
+    // to the pixel) at every scale, so on the screen it is exactly the scale times larger; the menu bar adds
+    // only its own height. Where it has not, the whole window is laid out smaller, just enough that it fits
+    // with room for the window manager's frame.
     void fenster()
     {
         QFETCH(QString, programm);
@@ -363,11 +386,35 @@ private Q_SLOTS:
         QVERIFY(fenster);
         QCOMPARE(fenster->devicePixelRatioF(), skala_);
         QWidget* client = clientArea(*fenster);
-        QCOMPARE(client->size(), pultino::pxSize(twips.width(), twips.height()));
-        if (auto* main = qobject_cast<QMainWindow*>(fenster.get()))
-            QCOMPARE(fenster->height(), client->height() + main->menuBar()->height());
-        else
-            QCOMPARE(fenster->size(), client->size());
+        auto* main = qobject_cast<QMainWindow*>(fenster.get());
+        const int menue = main ? main->menuBar()->height() : 0;
+        QCOMPARE(fenster->height(), client->height() + menue);
+        QCOMPARE(fenster->width(), client->width());
+
+        const QSize entwurf(qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
+        const QSize frei = fenster->screen()->availableGeometry().size();
+        const auto passt = [&](QSize groesse) {
+            const QSize mitRahmen = groesse.grownBy(pultino::kFrameAllowance);
+            return mitRahmen.width() <= frei.width() && mitRahmen.height() <= frei.height();
+        };
+        if (passt(entwurf + QSize(0, menue))) {
+            QCOMPARE(client->size(), entwurf);
+            return;
+        }
+        const QString wie = QStringLiteral("%1×%2 on %3×%4")
+                                .arg(fenster->width())
+                                .arg(fenster->height())
+                                .arg(frei.width())
+                                .arg(frei.height());
+        QVERIFY2(passt(fenster->size()), qPrintable(wie));
+        // Never smaller than needed: the frame reaches nearly across the screen one way or the other.
+        const QSize mitRahmen = fenster->size().grownBy(pultino::kFrameAllowance);
+        QVERIFY2(mitRahmen.width() >= 0.97 * frei.width() || mitRahmen.height() >= 0.97 * frei.height(),
+                 qPrintable(wie));
+        // The layout shrinks as one piece: the client area keeps the layout's proportions.
+        QVERIFY2(std::abs(double(client->width()) / client->height() - double(entwurf.width()) / entwurf.height()) <
+                     0.01,
+                 qPrintable(wie));
     }
 
     // Every program shows an icon of its own in the task bar and the window list: two programs with
