@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "text.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -129,7 +131,7 @@ namespace pultino {
 void setCaption(QLabel* label, const QString& caption)
 {
     label->setProperty("caption", caption);
-    QString shown = caption;
+    QString shown = keepTogether(caption);
     shown.replace(u'\r', u'\n');
     label->setText(shown);
 }

@@ -59,12 +59,15 @@ void applyLabelLook(QLabel* label, const LabelLook& look);
 void setBackColor(QWidget* widget, std::uint32_t color);
 void setForeColor(QWidget* widget, std::uint32_t color);
 
-// Creates a label named as in the layout, at its place in twips.
+void setCaption(QLabel* label, const QString& caption);
+
+// Creates a label named as in the layout, at its place in twips, showing its caption (setCaption).
 template <typename Label = QLabel>
 Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top, double width,
                  double height, const LabelLook& look = {})
 {
-    auto* label = new Label(caption, parent);
+    auto* label = new Label(parent);
+    setCaption(label, caption);
     label->setObjectName(name);
     label->setGeometry(pxRect(left, top, width, height));
     applyLabelLook(label, look);
@@ -95,7 +98,8 @@ Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, d
 namespace pultino {
 
 // A caption as the layout writes it: character 13 starts a new line. The label keeps the caption
-// exactly (property "caption") and shows it with real line breaks.
+// exactly (property "caption") and shows it with real line breaks, kept together where a break would
+// make it hard to read (keepTogether).
 void setCaption(QLabel* label, const QString& caption);
 QString caption(const QLabel* label);
 

@@ -158,6 +158,52 @@ QString passtLabel(const QLabel* label)
     return beschreibe(label, text, QSize(umriss.width(), int(std::ceil(hoehe))), box.size());
 }
 
+// The lines a wrapped label shows, laid out as QLabel lays them out.
+QStringList gezeigteZeilen(const QLabel* label)
+{
+    QStringList zeilen;
+    const int m = label->margin();
+    const int breite = label->contentsRect().adjusted(m, m, -m, -m).width();
+    for (const QString& absatz : label->text().split(u'\n')) {
+        QTextLayout layout(absatz, label->font());
+        layout.beginLayout();
+        for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+            zeile.setLineWidth(label->wordWrap() ? breite : 0x01000000);
+            zeilen << absatz.mid(zeile.textStart(), zeile.textLength());
+        }
+        layout.endLayout();
+    }
+    return zeilen;
+}
+
+// A line break that makes a shown text hard to read: inside a key name in brackets ("[Alt" / "Gr]"),
+// between a norm's or licence's name and its number ("DIN" / "676", "CC" / "BY 4.0"), or a short word alone
+// on the last line of a paragraph ("[M].").
+QString schlechterUmbruch(const QLabel* label)
+{
+    if (!label->wordWrap())
+        return {};
+    const QStringList zeilen = gezeigteZeilen(label);
+    static const QRegularExpression nameAmEnde(QStringLiteral(R"((?:^|\s)[A-ZÄÖÜ]{2,}\s*$)"));
+    static const QRegularExpression zahlOderNameAmAnfang(QStringLiteral(R"(^\s*(?:\d|[A-ZÄÖÜ]{2,}\b))"));
+    int offen = 0; // brackets opened and not closed before the break
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {
+        const QString& zeile = zeilen.at(i);
+        const QString& naechste = zeilen.at(i + 1);
+        offen += int(zeile.count(u'[') - zeile.count(u']'));
+        const QString bruch =
+            QStringLiteral("%1: „%2“ / „%3“").arg(label->objectName(), zeile.trimmed(), naechste.trimmed());
+        if (offen > 0)
+            return bruch;
+        if (nameAmEnde.match(zeile).hasMatch() && zahlOderNameAmAnfang.match(naechste).hasMatch())
+            return bruch;
+        if (!naechste.trimmed().contains(u' ') && !naechste.trimmed().contains(QChar(0x00A0)) &&
+            naechste.trimmed().size() < 5 && !naechste.trimmed().isEmpty())
+            return bruch;
+    }
+    return {};
+}
+
 // A button's caption with the room the style takes around it: the frame and the button margin.
 QString passtKnopf(const QPushButton* knopf)
 {
@@ -237,7 +283,7 @@ QStringList abgeschnitteneBeschriftungen(QWidget& fenster)
 {
     QStringList fehler;
     for (const QLabel* label : fenster.findChildren<QLabel*>())
-        fehler << passtLabel(label);
+        fehler << passtLabel(label) << schlechterUmbruch(label);
     for (const QPushButton* knopf : fenster.findChildren<QPushButton*>())
         fehler << passtKnopf(knopf);
     for (const pultino::Frame* rahmen : fenster.findChildren<pultino::Frame*>())
@@ -475,10 +521,10 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < aufgaben.size(); ++i) {
             weiter->click();
             QCOMPARE(pultino::caption(vorlage), aufgaben.at(i).vorlage);
-            fehler << passtLabel(vorlage);
+            fehler << passtLabel(vorlage) << schlechterUmbruch(vorlage);
             if (hinweis) {
-                QCOMPARE(hinweis->text(), aufgaben.at(i).hinweis);
-                fehler << passtLabel(hinweis);
+                QCOMPARE(pultino::caption(hinweis), aufgaben.at(i).hinweis);
+                fehler << passtLabel(hinweis) << schlechterUmbruch(hinweis);
             }
             fehler << passtEingabe(form.eingabe(), aufgaben.at(i).ziel);
             if (auto* zeile = qobject_cast<QLineEdit*>(form.eingabe()))
