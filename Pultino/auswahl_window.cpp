@@ -18,8 +18,9 @@ namespace {
 
 constexpr std::uint32_t kHellgelb = 0x00C0FFFF;
 
-// The screenshot of a tile. The picture is read when it is first painted, so the window is on the
-// screen before any picture is decoded.
+// The screenshot of a tile, stored at twice the box's size so that it stays sharp at 200 %, and made
+// smaller to the box's size in device pixels. The picture is read when it is first painted, so the
+// window is on the screen before any picture is decoded.
 class Bildfeld : public QWidget {
 public:
     Bildfeld(const QString& datei, QWidget* parent)
@@ -32,8 +33,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (bild_.isNull())
-            bild_ = QPixmap::fromImage(pultino::readImage(datei_, "jpeg"));
+        const qreal dichte = devicePixelRatioF();
+        const QSize geraetepixel = (QSizeF(size()) * dichte).toSize();
+        if (bild_.size() != geraetepixel && !geraetepixel.isEmpty()) {
+            const QImage gelesen = pultino::readImage(datei_, "jpeg");
+            bild_ =
+                QPixmap::fromImage(gelesen.size() == geraetepixel
+                                       ? gelesen
+                                       : gelesen.scaled(geraetepixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            bild_.setDevicePixelRatio(dichte);
+        }
         QPainter painter(this);
         painter.drawPixmap(0, 0, bild_);
     }
