@@ -472,6 +472,8 @@ private Q_SLOTS:
             const std::unique_ptr<QWidget> fenster = baue(QString::fromLatin1(programm));
             const QImage bild = fenster->windowIcon().pixmap(32, 32).toImage();
             QVERIFY2(!bild.isNull(), programm);
+            // Drawn for 200 % too, not blown up from 32 pixels.
+            QVERIFY2(fenster->windowIcon().availableSizes().contains(QSize(64, 64)), programm);
             const QByteArray bytes(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
             QVERIFY2(!vergeben.contains(bytes),
                      qPrintable(QStringLiteral("%1 has the icon of %2").arg(programm, vergeben.value(bytes))));
