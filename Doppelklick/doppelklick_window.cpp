@@ -1,11 +1,13 @@
 #include "doppelklick_window.h"
 
-#include "application.h"
-#include "controls.h"
-#include "icons.h"
-#include "info_dialog.h"
-#include "services.h"
-#include "twips.h"
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/icons.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/info_menu.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
+#include <pultino/widgets/window_placement.h>
 
 #include <QMenuBar>
 #include <QPainter>
@@ -51,6 +53,13 @@ void Foto::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
 }
 
+QString fotoNachweis()
+{
+    return QStringLiteral("Foto: „aitzgorri“ von Aitzol Berasategi, lizenziert unter CC BY 4.0 "
+                          "(https://creativecommons.org/licenses/by/4.0/); quadratisch zugeschnitten und "
+                          "auf 1024 × 1024 Pixel verkleinert.");
+}
+
 DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     : QMainWindow(parent)
     , uebung_(aussenwelt())
@@ -62,6 +71,7 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     setWindowIcon(pngIcon(QStringLiteral(":/doppelklick/image-x-generic-32.png")));
     setBackColor(this, colors::kButtonFace);
     addInfoMenu(this);
+    addPictureCredit(fotoNachweis());
 
     // The client area below the menu bar; the controls sit at fixed places and keep them on resizing.
     auto* flaeche = new QWidget(this);
@@ -78,7 +88,7 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     foto_->setObjectName(QStringLiteral("foto"));
     setTwipsGeometry(foto_, 1560, 240, 6375, 6375);
     foto_->setAccessibleName(QStringLiteral("Foto"));
-    foto_->setAccessibleDescription(photoCredit());
+    foto_->setAccessibleDescription(fotoNachweis());
 
     // Created after the photo, so they lie above it.
     for (int nummer = 1; nummer <= DoppelklickUebung::kKachelzahl; ++nummer) {

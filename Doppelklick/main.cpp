@@ -1,5 +1,5 @@
-#include "application.h"
 #include "doppelklick_window.h"
+#include <pultino/widgets/run_program.h>
 
 #include <memory>
 

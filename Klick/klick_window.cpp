@@ -1,9 +1,11 @@
 #include "klick_window.h"
 
-#include <application.h>
-#include <controls.h>
-#include <icons.h>
-#include <twips.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/icons.h>
+#include <pultino/widgets/info_menu.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/twips.h>
+#include <pultino/widgets/window_placement.h>
 
 #include <QMenuBar>
 

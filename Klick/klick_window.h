@@ -2,7 +2,7 @@
 
 #include "klick_rules.h"
 
-#include <screen_fit.h>
+#include <pultino/widgets/screen_fit.h>
 
 #include <QMainWindow>
 #include <QTimer>

@@ -2,12 +2,12 @@
 
 #include "kacheln.h"
 
-#include <application.h>
-#include <controls.h>
-#include <icons.h>
-#include <launch.h>
-#include <services.h>
-#include <twips.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/icons.h>
+#include <pultino/widgets/info_menu.h>
+#include <pultino/widgets/launch.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
 
 #include <QMenuBar>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <screen_fit.h>
+#include <pultino/widgets/screen_fit.h>
 
 #include <QMainWindow>
 #include <functional>

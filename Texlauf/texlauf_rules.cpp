@@ -2,7 +2,7 @@
 
 #include "texlauf_texte.h"
 
-#include <text.h>
+#include <pultino/core/text.h>
 
 #include <QStringList>
 #include <cmath>

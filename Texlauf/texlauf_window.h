@@ -2,8 +2,9 @@
 
 #include "texlauf_rules.h"
 
-#include <guided_input_window.h>
-#include <screen_fit.h>
+#include <guided_input/guided_input_window.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/screen_fit.h>
 
 class QLabel;
 

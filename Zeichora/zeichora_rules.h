@@ -1,6 +1,6 @@
 #pragma once
 
-#include <guided_input_rules.h>
+#include <guided_input/guided_input_rules.h>
 
 #include <QStringList>
 

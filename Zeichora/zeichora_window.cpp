@@ -1,7 +1,7 @@
 #include "zeichora_window.h"
 
-#include <controls.h>
-#include <fonts.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/fonts.h>
 
 namespace zeichora {
 

@@ -1,8 +1,8 @@
-#include "application.h"
-#include "aussenwelt.h"
-#include "services.h"
 #include "woerter.h"
 #include "ziehen_window.h"
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/run_program.h>
+#include <pultino/widgets/services.h>
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "woerter.h"
 
-#include "text.h"
-#include "textfile.h"
+#include <pultino/core/text.h>
+#include <pultino/core/textfile.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // The rules of the drag exercise, without a window: which word comes, where tiles and slots lie, when a
 // tile snaps into its slot, and how words and levels follow each other. Positions are in twips.
 
-#include "aussenwelt.h"
 #include "woerter.h"
+#include <pultino/core/aussenwelt.h>
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,9 @@
 #include "ziehen_window.h"
 
-#include "application.h"
-#include "controls.h"
-#include "icons.h"
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/icons.h>
+#include <pultino/widgets/info_menu.h>
+#include <pultino/widgets/window_placement.h>
 
 #include <QFrame>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen_fit.h"
 #include "ziehen_rules.h"
+#include <pultino/widgets/screen_fit.h>
 
 #include <QLabel>
 #include <QMainWindow>

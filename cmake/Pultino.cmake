@@ -21,7 +21,7 @@ add_custom_target(programs)
 # pultino_program(NAME SOURCES...) — a GUI program in build/bin, linked to the platform layer.
 function(pultino_program name)
   qt_add_executable(${name} WIN32 ${ARGN})
-  target_link_libraries(${name} PRIVATE pultino_common pultino_settings)
+  target_link_libraries(${name} PRIVATE pultino_widgets pultino_settings)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${PULTINO_INSTALL_LIBEXECDIR})
   add_dependencies(programs ${name})

@@ -3,8 +3,8 @@
 #include "klick_window.h"
 #include "soak_support.h"
 
-#include <application.h>
-#include <services.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/services.h>
 
 #include <QAbstractButton>
 #include <QApplication>

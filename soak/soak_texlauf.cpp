@@ -4,8 +4,8 @@
 #include "texlauf_texte.h"
 #include "texlauf_window.h"
 
-#include <application.h>
-#include <services.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/services.h>
 
 #include <QApplication>
 #include <QClipboard>

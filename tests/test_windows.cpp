@@ -11,12 +11,13 @@
 #include <zeichora_window.h>
 #include <ziehen_window.h>
 
-#include <application.h>
-#include <controls.h>
-#include <info_dialog.h>
-#include <random.h>
-#include <services.h>
-#include <twips.h>
+#include <pultino/core/random.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
 
 #include <QAccessible>
 #include <QHash>

@@ -1,10 +1,10 @@
 #include "doppelklick_window.h"
 
-#include "application.h"
 #include "call_recorder.h"
-#include "colors.h"
-#include "info_dialog.h"
-#include "services.h"
+#include <pultino/widgets/colors.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/services.h>
 
 #include <QAction>
 #include <QApplication>
@@ -260,6 +260,14 @@ private Q_SLOTS:
         QCOMPARE(visibleTiles(), allBut({7}));
         verifyTilesMirrorBoard();
         QVERIFY(calls_.isEmpty());
+
+        // The window gives the photo's credit to the dialog, whose legal notice shows it as its tooltip;
+        // a screen reader hears it on the photo.
+        auto* notice = pultino::infoDialog()->findChild<QLabel*>(QStringLiteral("rechtlicherHinweis"));
+        QVERIFY(notice);
+        QCOMPARE(notice->toolTip(), doppelklick::fotoNachweis());
+        QCOMPARE(client()->findChild<QWidget*>(QStringLiteral("foto"))->accessibleDescription(),
+                 doppelklick::fotoNachweis());
 
         // The dialog does not wait: the exercise goes on beside it.
         doubleClickTile(8);

@@ -1,12 +1,12 @@
 #include "klick_window.h"
 
-#include <application.h>
 #include <call_recorder.h>
-#include <controls.h>
-#include <info_dialog.h>
-#include <random.h>
-#include <services.h>
-#include <twips.h>
+#include <pultino/core/random.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
 
 #include <QLabel>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 // The DIN exercise: its table, and the solution reveal with the flag that holds "Weiter" back.
 #include "normelo_rules.h"
 
-#include <text.h>
+#include <pultino/core/text.h>
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // "Eingabe wieder- holen"; before the first task it does nothing.
 #include "normelo_window.h"
 
-#include <application.h>
 #include <call_recorder.h>
-#include <colors.h>
+#include <pultino/widgets/colors.h>
+#include <pultino/widgets/look.h>
 
 #include <QPushButton>
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "auswahl_window.h"
 
-#include <application.h>
 #include <call_recorder.h>
-#include <controls.h>
-#include <info_dialog.h>
-#include <services.h>
-#include <twips.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
 
 #include <QLabel>
 #include <QMenuBar>

@@ -2,9 +2,10 @@
 // screenshots that the launcher shows on its tiles (boxes of 176 × 112 pixels, stored at twice that,
 // 352 × 224, so that they stay sharp on a screen scaled to 200 %; JPEG).
 // Usage: make_screenshots OUTPUT_FOLDER WORD_FILE
-#include <application.h>
-#include <random.h>
-#include <services.h>
+#include <pultino/core/random.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/services.h>
 
 #include <doppelklick_window.h>
 #include <klick_window.h>

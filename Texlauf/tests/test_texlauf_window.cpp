@@ -3,9 +3,9 @@
 #include "texlauf_texte.h"
 #include "texlauf_window.h"
 
-#include <application.h>
 #include <call_recorder.h>
-#include <controls.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/look.h>
 
 #include <QClipboard>
 #include <QLabel>

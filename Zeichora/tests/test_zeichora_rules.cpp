@@ -1,7 +1,7 @@
 // The item table of the keyboard exercise: the forms the items must have, and what the course adds.
 #include "zeichora_rules.h"
 
-#include <text.h>
+#include <pultino/core/text.h>
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,9 +1,9 @@
 // Zeichora's window: its title, the prompt that appears with the first item, and the hints.
 #include "zeichora_window.h"
 
-#include <application.h>
 #include <call_recorder.h>
-#include <controls.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/look.h>
 
 #include <QLabel>
 #include <QPushButton>

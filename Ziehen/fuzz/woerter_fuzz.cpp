@@ -1,10 +1,10 @@
 // Coverage-guided fuzzing of the word file reader: any bytes must load or fail with a reason, never
 // crash, hang or leak; what loads must be safe to play, and what the checker passes plays to its end.
 
-#include "random.h"
 #include "woerter.h"
 #include "woerter_pruefung.h"
 #include "ziehen_rules.h"
+#include <pultino/core/random.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,11 +2,11 @@
 // a file the checker passes is played to "Gut gemacht!" by the rules, a file it says cannot load is
 // refused by the loader with the same line and reason, and every hint names its line.
 
-#include "random.h"
 #include "woerter.h"
 #include "woerter_pruefung.h"
 #include "wort_fixtures.h"
 #include "ziehen_rules.h"
+#include <pultino/core/random.h>
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "random.h"
 #include "wort_fixtures.h"
 #include "ziehen_rules.h"
+#include <pultino/core/random.h>
 
 #include <QTest>
 #include <deque>

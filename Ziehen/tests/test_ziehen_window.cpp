@@ -1,11 +1,11 @@
-#include "application.h"
-#include "aussenwelt.h"
-#include "info_dialog.h"
-#include "random.h"
-#include "services.h"
-#include "twips.h"
 #include "wort_fixtures.h"
 #include "ziehen_window.h"
+#include <pultino/core/random.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
 
 #include <call_recorder.h>
 

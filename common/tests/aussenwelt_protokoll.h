@@ -1,6 +1,6 @@
 #pragma once
 
-#include <aussenwelt.h>
+#include <pultino/core/aussenwelt.h>
 
 #include <QStringList>
 #include <deque>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <info_dialog.h>
-#include <services.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/services.h>
 
 #include <QStringList>
 #include <QTest>

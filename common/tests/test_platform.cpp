@@ -1,11 +1,12 @@
-#include <application.h>
-#include <colors.h>
-#include <fonts.h>
-#include <info_dialog.h>
-#include <launch.h>
-#include <screen_fit.h>
-#include <services.h>
-#include <twips.h>
+#include <pultino/widgets/colors.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/fonts.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/launch.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/screen_fit.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -236,6 +237,37 @@ private Q_SLOTS:
         QCOMPARE(pultino::composeVersionText(QStringLiteral("Pultino"), QStringLiteral("QV7RN35")),
                  QStringLiteral("Pultino\rVersions-Nr.: QV7RN35\rBei Rückfragen bitte stets angeben!\r"
                                 "Windows 95/98/ME/XP/Vista"));
+    }
+
+    // The legal notice reads the same in every program; the credits a program gives for its pictures
+    // are its tooltip, one line each, a line given twice once.
+    void infoNoticeCarriesThePictureCredits()
+    {
+        const auto notice = [] {
+            pultino::showInfoDialog();
+            return pultino::infoDialog()->findChild<QLabel*>(QStringLiteral("rechtlicherHinweis"));
+        };
+        const auto closeDialog = [] {
+            pultino::infoDialog()->close();
+            QTRY_VERIFY(!pultino::infoDialog());
+        };
+        const QString text = QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede "
+                                            "Gewährleistung. Foto: „aitzgorri“ von Aitzol Berasategi, CC BY 4.0, "
+                                            "zugeschnitten und verkleinert.");
+        QLabel* label = notice();
+        QVERIFY(label);
+        QCOMPARE(pultino::caption(label), text);
+        QCOMPARE(label->toolTip(), QString());
+        closeDialog();
+
+        pultino::addPictureCredit(QStringLiteral("Bild A"));
+        pultino::addPictureCredit(QStringLiteral("Bild B"));
+        pultino::addPictureCredit(QStringLiteral("Bild A"));
+        label = notice();
+        QVERIFY(label);
+        QCOMPARE(pultino::caption(label), text);
+        QCOMPARE(label->toolTip(), QStringLiteral("Bild A\nBild B"));
+        closeDialog();
     }
 
     // The launcher looks for its exercises in its own folder, then on the absolute entries of the search

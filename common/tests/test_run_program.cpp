@@ -1,9 +1,9 @@
 // How every program starts and ends: an error at load or in an event handler, whatever was thrown,
 // ends it the same way (a message box with the program's title, then status 1; no abort, no hang), and
 // without a window system it says so in German instead of aborting. The child mode is the program.
-#include <application.h>
-#include <runtime_error.h>
-#include <services.h>
+#include <pultino/core/runtime_error.h>
+#include <pultino/widgets/run_program.h>
+#include <pultino/widgets/services.h>
 
 #include <QGuiApplication>
 #include <QProcess>

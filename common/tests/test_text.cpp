@@ -1,7 +1,7 @@
-#include <random.h>
-#include <runtime_error.h>
-#include <text.h>
-#include <textfile.h>
+#include <pultino/core/random.h>
+#include <pultino/core/runtime_error.h>
+#include <pultino/core/text.h>
+#include <pultino/core/textfile.h>
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The course of a guided input exercise, without a window, over a small course of its own.
-#include "guided_input_rules.h"
+#include <guided_input/guided_input_rules.h>
 
 #include <aussenwelt_protokoll.h>
 

@@ -1,14 +1,15 @@
 // The guided input window over a small course and layouts of its own, driven with real mouse and key
 // events.
-#include "guided_input_window.h"
+#include <guided_input/guided_input_window.h>
 
-#include <application.h>
 #include <call_recorder.h>
-#include <controls.h>
-#include <fonts.h>
-#include <info_dialog.h>
-#include <services.h>
-#include <twips.h>
+#include <pultino/widgets/controls.h>
+#include <pultino/widgets/fonts.h>
+#include <pultino/widgets/info_dialog.h>
+#include <pultino/widgets/look.h>
+#include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/services.h>
+#include <pultino/widgets/twips.h>
 
 #include <QClipboard>
 #include <QLabel>

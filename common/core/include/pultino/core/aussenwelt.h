@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace pultino {
+
+// Everything an exercise's rules need from outside the rules: the one struct every exercise takes,
+// so a test can record the calls and feed fixed numbers. A member a program does not need stays empty.
+struct Aussenwelt {
+    // Shows a modal message box and returns once the user has confirmed it; an empty title means the
+    // program's own title.
+    std::function<void(const QString& text, const QString& titel)> meldung{};
+    // Ends the program at once; a test's recorder returns.
+    std::function<void()> beenden{};
+    // The next number of the program's random generator, in [0, 1).
+    std::function<double()> zufall{};
+    // Seeds the random generator afresh from the clock.
+    std::function<void()> zufallNeuSaeen{};
+    // Seconds on a clock that never jumps or turns back.
+    std::function<double()> uhr{};
+};
+
+// The same outside world, with `zeigen` run before every message: a window copies the state onto its
+// controls first, so the learner sees every step taken before the message while it is open.
+Aussenwelt zeigenVorMeldung(Aussenwelt welt, std::function<void()> zeigen);
+
+} // namespace pultino

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <pultino/widgets/screen_fit.h>
+
+#include <QString>
+
+class QWidget;
+
+namespace pultino {
+
+inline constexpr auto kProductName = u"Pultino";
+inline constexpr auto kVersionCode = u"QV7RN35";
+
+// The dialog's client area: it has no menu bar.
+inline constexpr WindowLayout kInfoDialogLayout{7110, 5265, false};
+
+// The four lines of the version box, joined by character 13 alone.
+QString composeVersionText(const QString& productName, const QString& versionCode);
+
+// Opens the program's one information dialog, modeless and without an owner. A dialog that is open
+// is only raised; a closed one is loaded afresh at its fixed place.
+void showInfoDialog();
+
+// The dialog while it is open, else nullptr (for tests and for the end of the program).
+QWidget* infoDialog();
+
+// A credit line for a picture a program shows, as the picture's licence asks: the legal notice of the
+// information dialog shows every line given so far as its tooltip, one line each. A line given twice
+// is kept once.
+void addPictureCredit(const QString& credit);
+
+} // namespace pultino

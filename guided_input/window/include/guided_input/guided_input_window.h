@@ -1,0 +1,124 @@
+#pragma once
+
+#include <guided_input/guided_input_rules.h>
+
+#include <QFont>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace pultino {
+class CommandButton;
+}
+
+namespace guided_input {
+
+class Vorlage;
+
+// A control's place in twips, relative to the window's client area.
+struct Platz {
+    double links = 0;
+    double oben = 0;
+    double breite = 0;
+    double hoehe = 0;
+};
+
+// The layout of a guided input window: each program describes its own. The tool tips and captions
+// that all three programs share are the defaults.
+struct Gestalt {
+    QString titel{};
+    double breite = 0; // the client area, in twips
+    double hoehe = 0;
+    QString symbol{}; // the window icon, a PNG in the program's resources
+
+    Platz vorlage{}; // the shown text
+    QFont vorlageSchrift{};
+
+    Platz eingabe{};
+    QFont eingabeSchrift{};
+    // A multi-line box wraps its text; it takes the size the shown text has, so that it wraps as the
+    // text does and holds the whole of it.
+    bool mehrzeilig = false;
+
+    // The instruction, then each item's hint: a transparent label, if the layout has one.
+    std::optional<Platz> hinweis{};
+    QFont hinweisSchrift{};
+
+    Platz weiter{}; // "Start", then "Weiter"
+    QString weiterTipp = QStringLiteral("nächste Aufgabe");
+    Platz restAnzahl{};
+    Platz gesicht{}; // both faces lie in the same place
+    Platz wiederholen{};
+    QString wiederholenText = QStringLiteral("Eingabe wiederholen");
+    QString wiederholenTipp = QStringLiteral("Noch einmal üben!");
+    Platz info{};
+    QFont infoSchrift{};
+    QString infoTipp = QStringLiteral("Informationen und rechtlicher Hinweis");
+};
+
+// The guided input window: the controls of a layout at their places, every event forwarded to its
+// operation of the course, and the course's view copied onto the controls afterwards. A program's
+// window derives from it, adds its own controls and copies its own fields in zusatzZeigen().
+class EingabeFenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit EingabeFenster(const Gestalt& gestalt, QWidget* parent = nullptr);
+    ~EingabeFenster() override;
+
+    EingabeUebung& kurs() { return *kurs_; }
+
+    // The text box: a QLineEdit, or for a multi-line layout a QPlainTextEdit.
+    QWidget* eingabe() const { return eingabe_; }
+    // The box's text exactly as typed, line breaks as "\n".
+    QString eingabeText() const;
+
+protected:
+    // Ties the window to the course (owned by the program's rules) and shows its starting state.
+    // A program's window calls it once its own controls are built.
+    void anschliessen(EingabeUebung& kurs);
+    // Copies the course's view and then the program's own fields onto the controls.
+    void zeigen();
+    virtual void zusatzZeigen() {}
+    // The outside world with its message box showing the window as it is when the message comes.
+    pultino::Aussenwelt mitAnzeige(pultino::Aussenwelt welt);
+
+    pultino::CommandButton* wiederholenKnopf() const { return wiederholenKnopf_; }
+    pultino::CommandButton* infoKnopf() const { return infoKnopf_; }
+    QLabel* vorlage() const;
+
+    void changeEvent(QEvent* event) override;
+
+private:
+    void verbinden();
+    void fokusrahmenZeigen();
+    void eingabeAenderung();
+    void setzeEingabeText(const QString& text);
+    QWidget* fokusWidget(FokusZiel ziel) const;
+
+    EingabeUebung* kurs_ = nullptr;
+
+    Vorlage* vorlage_ = nullptr;
+    QLabel* hinweis_ = nullptr;
+    QLabel* restAnzahl_ = nullptr;
+    QLabel* lachen_ = nullptr;
+    QLabel* trauer_ = nullptr;
+    QLineEdit* zeile_ = nullptr;
+    QPlainTextEdit* feld_ = nullptr;
+    QWidget* eingabe_ = nullptr;
+    pultino::CommandButton* weiterKnopf_ = nullptr;
+    pultino::CommandButton* wiederholenKnopf_ = nullptr;
+    pultino::CommandButton* infoKnopf_ = nullptr;
+
+    int angewandterFokuswechsel_ = 0;
+    bool zeigt_ = false;
+};
+
+// A command button at its place in twips, named, with its caption, tool tip and font. A caption too
+// wide for the button wraps at word ends, as the platform's buttons do.
+pultino::CommandButton* makeKnopf(QWidget* parent, const QString& name, const QString& caption, const Platz& platz,
+                                  const QString& tipp, const QFont& font);
+
+} // namespace guided_input
