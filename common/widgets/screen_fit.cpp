@@ -5,6 +5,7 @@
 #include <pultino/widgets/twips.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -63,13 +64,21 @@ void fitLayoutToScreen(std::initializer_list<WindowLayout> windows)
     const QSize available = screen ? screen->availableGeometry().size() : QSize();
     double scale = 1.0;
     for (const WindowLayout& window : windows) {
+        // Where the window fits with room for a menu bar twice as high as a line of its text, as it
+        // does on any ordinary screen, no menu bar need be built to measure it: start-up stays as fast.
+        const int menuBound = window.menuBar ? 2 * QFontMetrics(QApplication::font()).height() : 0;
+        const QSize bound =
+            (pxSize(window.clientWidth, window.clientHeight) + QSize(0, menuBound)).grownBy(kFrameAllowance);
+        if (layoutScale() == 1.0 && bound.width() <= available.width() && bound.height() <= available.height())
+            continue;
         const auto sizeAt = [&](double probe) {
             applyLayoutScale(probe);
             return windowSize(window);
         };
         scale = std::min(scale, fittingScale(sizeAt, available));
     }
-    applyLayoutScale(scale);
+    if (scale != layoutScale())
+        applyLayoutScale(scale);
 }
 
 void fitProgramToScreen(const WindowLayout& mainWindow)
