@@ -1,5 +1,6 @@
 #include "doppelklick_window.h"
 
+#include <pultino/widgets/accessible.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/icons.h>
 #include <pultino/widgets/info_dialog.h>
@@ -89,6 +90,7 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     setTwipsGeometry(foto_, 1560, 240, 6375, 6375);
     foto_->setAccessibleName(QStringLiteral("Foto"));
     foto_->setAccessibleDescription(fotoNachweis());
+    pultino::setAccessibleRole(foto_, QAccessible::Graphic);
 
     // Created after the photo, so they lie above it.
     for (int nummer = 1; nummer <= DoppelklickUebung::kKachelzahl; ++nummer) {

@@ -2,6 +2,7 @@
 
 #include "kacheln.h"
 
+#include <pultino/widgets/accessible.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/icons.h>
 #include <pultino/widgets/info_menu.h>
@@ -9,6 +10,7 @@
 #include <pultino/widgets/services.h>
 #include <pultino/widgets/twips.h>
 
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -18,13 +20,92 @@ namespace {
 
 constexpr std::uint32_t kHellgelb = 0x00C0FFFF;
 
+// A tile: its frame, and around the control in it that has the keyboard focus a frame in the highlight
+// colour. The focus frame lies in the gap around the control, so nothing moves when it appears.
+class KachelRahmen : public pultino::Frame {
+public:
+    KachelRahmen(const QString& name, const QString& titel, double links, double oben, QWidget* parent)
+        : pultino::Frame(titel, parent)
+    {
+        setObjectName(name);
+        setGeometry(pultino::pxRect(links, oben, 3135, 3855));
+        setFont(pultino::defaultFont());
+        pultino::setBackColor(this, kHellgelb);
+        setAccessibleName(titel);
+        pultino::setAccessibleRole(this, QAccessible::Grouping);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        pultino::Frame::paintEvent(event);
+        const QWidget* fokus = focusWidget();
+        if (!fokus || fokus->parentWidget() != this || !fokus->hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(
+            QPen(palette().color(QPalette::Highlight), kFokusBreite, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        // The pen is centred on the line: the frame covers the kFokusBreite pixels around the control.
+        const qreal halb = kFokusBreite / 2.0;
+        painter.drawRect(QRectF(fokus->geometry()).adjusted(-halb, -halb, halb, halb));
+    }
+
+private:
+    static constexpr int kFokusBreite = 2;
+};
+
+// What makes a tile's start label and picture start its program: the left button pressed and let go over it,
+// Return, Enter or the space bar while it has the focus, which Tab brings, or a screen reader's press.
+class Startbedienung : public QObject {
+public:
+    Startbedienung(pultino::ClickLabel* feld, std::function<void()> starte)
+        : QObject(feld)
+        , starte_(std::move(starte))
+    {
+        feld->setFocusPolicy(Qt::TabFocus);
+        feld->installEventFilter(this);
+        connect(feld, &pultino::ClickLabel::clicked, this, [this] { starte_(); });
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override
+    {
+        auto* feld = static_cast<QWidget*>(objekt);
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* taste = static_cast<QKeyEvent*>(event);
+            const bool startet =
+                taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter || taste->key() == Qt::Key_Space;
+            const Qt::KeyboardModifiers andere = taste->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+            if (!startet || andere != Qt::NoModifier)
+                return false;
+            // A key held down starts one program, not one for every repeat.
+            if (!taste->isAutoRepeat())
+                starte_();
+            return true;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // The tile draws the focus frame around the control.
+            feld->parentWidget()->update(feld->geometry().adjusted(-4, -4, 4, 4));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::function<void()> starte_;
+};
+
 // The screenshot of a tile, stored at twice the box's size so that it stays sharp at 200 %, and made
 // smaller to the box's size in device pixels. The picture is read when it is first painted, so the
 // window is on the screen before any picture is decoded.
-class Bildfeld : public QWidget {
+class Bildfeld : public pultino::ClickLabel {
 public:
     Bildfeld(const QString& datei, QWidget* parent)
-        : QWidget(parent)
+        : pultino::ClickLabel(parent)
         , datei_(datei)
     {
         pultino::setBackColor(this, pultino::colors::kWindowBackground);
@@ -73,21 +154,29 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     pultino::LabelLook startLook = gelb;
     startLook.font = pultino::layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false, true);
 
+    // Tab goes through the tiles in their order, to each picture and then to its start label.
     for (const Kachel& k : kKacheln) {
         const QString programm = QString::fromLatin1(k.programm);
         const QString titel = QString::fromUtf16(k.titel);
-        auto* kachel = pultino::makeFrame(flaeche, QStringLiteral("kachel") + programm, titel, k.links, k.oben, 3135,
-                                          3855, kHellgelb);
+        auto* kachel = new KachelRahmen(QStringLiteral("kachel") + programm, titel, k.links, k.oben, flaeche);
         pultino::makeLabel(kachel, QStringLiteral("ueberschrift") + programm, QString::fromUtf16(k.ueberschrift), 120,
                            360, 2895, 255, gelb);
         pultino::makeLabel(kachel, QStringLiteral("beschreibung") + programm, QString::fromUtf16(k.beschreibung), 120,
                            720, 2895, k.beschreibungHoehe, gelb);
+        const auto starteProgramm = [this, programm] { starte(programm); };
+        // Heading and description take no focus; the controls that do carry them to a screen reader.
+        const QString erklaerung = QString::fromUtf16(k.ueberschrift) + u' ' + QString::fromUtf16(k.beschreibung);
+
         auto* bild =
             new Bildfeld(QStringLiteral(":/pultino-auswahl/screenshots/") + programm + QStringLiteral(".jpg"), kachel);
         bild->setObjectName(QStringLiteral("bild") + programm);
-        bild->setAccessibleName(QStringLiteral("Bildschirmfoto: ") + titel);
         // The box takes the size of its picture: 176 × 112 pixels.
         pultino::setTwipsGeometry(bild, 240, 1560, 176 * pultino::kTwipsPerPixel, 112 * pultino::kTwipsPerPixel);
+        bild->setAccessibleName(QStringLiteral("Bildschirmfoto: ") + titel);
+        bild->setAccessibleDescription(QStringLiteral("Startet das Programm. ") + erklaerung);
+        bild->setCursor(Qt::PointingHandCursor);
+        new Startbedienung(bild, starteProgramm);
+        pultino::setAccessibleRole(bild, QAccessible::Graphic, starteProgramm);
 
         auto* start = pultino::makeLabel<pultino::ClickLabel>(kachel, QStringLiteral("start") + programm,
                                                               QStringLiteral("Programm starten"), k.startLinks, 3360,
@@ -95,7 +184,9 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
         start->setCursor(Qt::PointingHandCursor);
         // All six read "Programm starten"; a screen reader also names the tile.
         start->setAccessibleName(QStringLiteral("Programm starten: ") + titel);
-        connect(start, &pultino::ClickLabel::clicked, this, [this, programm] { starte(programm); });
+        start->setAccessibleDescription(erklaerung);
+        new Startbedienung(start, starteProgramm);
+        pultino::setAccessibleRole(start, QAccessible::Button, starteProgramm);
     }
 
     pultino::makeLabel(flaeche, QStringLiteral("fusszeile"),

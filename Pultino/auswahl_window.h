@@ -13,7 +13,8 @@ inline constexpr pultino::WindowLayout kFensterGroesse{9855, 8370, true};
 // Starts a program of the suite; false with a German reason when that is not possible.
 using Starter = std::function<bool(const QString& programm, QString* warumNicht)>;
 
-// The launcher: six tiles, each with a start label that starts its exercise and nothing else.
+// The launcher: six tiles, each with a picture and a start label that start its exercise, by mouse, by key or
+// by a screen reader; nothing else in a tile starts anything.
 class AuswahlFenster : public QMainWindow {
     Q_OBJECT
 public:

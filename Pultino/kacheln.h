@@ -9,7 +9,7 @@ namespace auswahl {
 // "ueberschriftKlick", "beschreibungKlick", "bildKlick", "startKlick"), and its screenshot is
 // "<programm>.jpg" in the resources.
 struct Kachel {
-    const char* programm;  // the program the start label starts
+    const char* programm;  // the program the picture and the start label start
     const char16_t* titel; // the frame's caption
     double links, oben;    // the frame's place in twips
     const char16_t* ueberschrift;

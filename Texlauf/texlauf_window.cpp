@@ -52,4 +52,11 @@ void TexlaufFenster::zusatzZeigen()
     pultino::setCaption(zeit_, uebung_.bewertungsText());
 }
 
+QString TexlaufFenster::zusatzBeschreibung() const
+{
+    // The errors of the attempt, which the window title shows: a screen reader hears of a title's change
+    // only while it reads the title.
+    return uebung_.fehler() > 0 ? QString::number(uebung_.fehler()) + QStringLiteral(" Fehler") : QString();
+}
+
 } // namespace texlauf

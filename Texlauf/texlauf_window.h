@@ -24,6 +24,7 @@ public:
 
 private:
     void zusatzZeigen() override;
+    QString zusatzBeschreibung() const override;
 
     TexlaufUebung uebung_;
     QLabel* zeit_ = nullptr;

@@ -74,6 +74,20 @@ e2e_start_x() {
   e2e_fail "Xvfb did not start"
 }
 
+# Starts the accessibility bus on the session bus (call it under dbus-run-session, after e2e_start_x), puts
+# its address into E2E_A11Y_BUS and has Qt offer the programs' windows on it, as it does for a screen reader.
+e2e_start_a11y() {
+  [ -x /usr/libexec/at-spi-bus-launcher ] || e2e_fail "at-spi-bus-launcher (package at-spi2-core) is missing"
+  # Asking the session bus for the accessibility bus starts it; it ends with the session bus.
+  e2e_wait_until 20 e2e_a11y_bus_known || e2e_fail "the accessibility bus did not start"
+  export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+e2e_a11y_bus_known() {
+  E2E_A11Y_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    2>/dev/null | tr -d ' ') && [ -n "$E2E_A11Y_BUS" ]
+}
+
 # Starts a program in the background; its pid is in E2E_LAST_PID and the file that gets what it prints
 # in E2E_LAST_LOG. Extra arguments: the working folder.
 e2e_start() {

@@ -14,26 +14,16 @@ fi
 source "$E2E_LIB"
 e2e_start_x
 
-# Asking the session bus for the accessibility bus starts it (at-spi2-core's bus launcher); it ends
-# with the session bus.
-[ -x /usr/libexec/at-spi-bus-launcher ] || e2e_fail "at-spi-bus-launcher (package at-spi2-core) is missing"
-# Puts the accessibility bus's address into a11y_bus; false while there is none.
-a11y_bus_known() {
-  a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
-    tr -d ' ') && [ -n "$a11y_bus" ]
-}
-e2e_wait_until 20 a11y_bus_known || e2e_fail "the accessibility bus did not start"
-# Qt offers its windows on that bus only when asked to.
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_start_a11y
 
 # Prints the accessible names of every object of every program on the bus, up to a few levels deep:
 # the window titles and, for a message box, its text.
 a11y_names() {
   local dest=$1 path=$2 depth=$3 child
-  dbus-send --bus="$a11y_bus" --print-reply=literal --dest="$dest" "$path" \
+  dbus-send --bus="$E2E_A11Y_BUS" --print-reply=literal --dest="$dest" "$path" \
     org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name 2>/dev/null
   [ "$depth" -gt 0 ] || return 0
-  dbus-send --bus="$a11y_bus" --print-reply --dest="$dest" "$path" org.a11y.atspi.Accessible.GetChildren 2>/dev/null |
+  dbus-send --bus="$E2E_A11Y_BUS" --print-reply --dest="$dest" "$path" org.a11y.atspi.Accessible.GetChildren 2>/dev/null |
     awk '/string "/ { split($0, a, "\""); name = a[2] } /object path "/ { split($0, a, "\""); print name, a[2] }' |
     while read -r child_dest child; do a11y_names "$child_dest" "$child" $((depth - 1)); done
 }

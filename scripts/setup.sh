@@ -27,10 +27,10 @@ fi
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-wayland
   fonts-freefont-ttf fonts-liberation fonts-comic-neue fonts-quicksand)
 # What the tests need on top: real windows under X11 and Wayland, the formatter, the fuzzer's clang,
-# the accessibility bus through which a test reads a message box, desktop-entry and AppStream
+# the accessibility bus through which tests read windows as a screen reader does, desktop-entry and AppStream
 # validators, and Debian's packaging tools with lintian (dpkg-buildpackage insists on build-essential).
-test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core libx11-dev libxdamage-dev weston
-  clang clang-format
+test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-pyatspi libx11-dev
+  libxdamage-dev weston clang clang-format
   libclang-rt-14-dev appstream desktop-file-utils build-essential debhelper dpkg-dev lintian)
 
 packages=("${run_packages[@]}")

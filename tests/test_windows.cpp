@@ -592,6 +592,30 @@ private Q_SLOTS:
         }
     }
 
+    void rollen_data()
+    {
+        QTest::addColumn<QString>("programm");
+        for (const char* programm :
+             {"Klick", "Doppelklick", "Ziehen", "Zeichora", "Normelo", "Texlauf", "Pultino", "Information"})
+            QTest::newRow(programm) << QString::fromLatin1(programm);
+    }
+
+    // A screen reader finds every main window as a window ("frame" on the accessibility bus), so that it
+    // reads its title, the information window as a dialog, and the pictures as pictures.
+    void rollen()
+    {
+        QFETCH(QString, programm);
+        std::unique_ptr<QWidget> fenster = gezeigt(programm);
+        QVERIFY(fenster);
+        const QAccessible::Role erwartet = programm == u"Information" ? QAccessible::Dialog : QAccessible::Window;
+        QCOMPARE(QAccessible::queryAccessibleInterface(fenster.get())->role(), erwartet);
+        for (const QString& name : bilder(programm)) {
+            QWidget* bild = fenster->findChild<QWidget*>(name);
+            QVERIFY2(bild, qPrintable(name));
+            QCOMPARE(QAccessible::queryAccessibleInterface(bild)->role(), QAccessible::Graphic);
+        }
+    }
+
     void namen_data()
     {
         QTest::addColumn<QString>("programm");
@@ -620,7 +644,9 @@ private Q_SLOTS:
         for (const QString& name : bilder(programm)) {
             QWidget* bild = fenster->findChild<QWidget*>(name);
             QVERIFY2(bild, qPrintable(name));
-            bedienbar << bild;
+            // The launcher's pictures are clickable labels, and listed already.
+            if (!bedienbar.contains(bild))
+                bedienbar << bild;
         }
         QVERIFY(!bedienbar.isEmpty());
 

@@ -1,4 +1,5 @@
 #include "auswahl_window.h"
+#include "kacheln.h"
 
 #include <call_recorder.h>
 #include <pultino/widgets/controls.h>
@@ -7,6 +8,8 @@
 #include <pultino/widgets/services.h>
 #include <pultino/widgets/twips.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -41,8 +44,8 @@ class AuswahlWindowTest : public QObject {
         return found;
     }
 
-    // The tile with the given caption, and its start label found as a learner finds it: the one
-    // clickable label in that frame.
+    // The tile with the given caption, and its start label found as a learner finds it: the label in that
+    // frame that reads "Programm starten".
     pultino::Frame* tile(QWidget& w, const QString& caption)
     {
         for (pultino::Frame* frame : w.findChildren<pultino::Frame*>())
@@ -53,9 +56,10 @@ class AuswahlWindowTest : public QObject {
 
     pultino::ClickLabel* startLabel(QWidget& w, const QString& caption)
     {
-        const QList<pultino::ClickLabel*> labels = tile(w, caption)->findChildren<pultino::ClickLabel*>();
+        QList<pultino::ClickLabel*> labels = tile(w, caption)->findChildren<pultino::ClickLabel*>();
+        labels.removeIf([](const QLabel* l) { return l->text() != u"Programm starten"; });
         if (labels.size() != 1)
-            qFatal("tile %s has %d clickable labels", qPrintable(caption), int(labels.size()));
+            qFatal("tile %s has %d start labels", qPrintable(caption), int(labels.size()));
         return labels.first();
     }
 
@@ -103,6 +107,9 @@ private Q_SLOTS:
         QCOMPARE(started_, QStringList{program});
         QTest::mouseClick(start, Qt::LeftButton);
         QCOMPARE(started_, (QStringList{program, program}));
+        // The tile's picture starts it too.
+        QTest::mouseClick(child(w, qPrintable(QStringLiteral("bild") + program)), Qt::LeftButton);
+        QCOMPARE(started_, (QStringList{program, program, program}));
         QVERIFY(w.isVisible());
         QVERIFY(calls_.isEmpty());
     }
@@ -131,11 +138,100 @@ private Q_SLOTS:
         AuswahlFenster w(recorder());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (const char* name : {"kachelKlick", "ueberschriftKlick", "beschreibungKlick", "bildKlick", "kachelZiehen",
-                                 "beschreibungZiehen", "bildZiehen", "fusszeile"})
+        for (const char* name : {"kachelKlick", "ueberschriftKlick", "beschreibungKlick", "kachelZiehen",
+                                 "beschreibungZiehen", "fusszeile"})
             QTest::mouseClick(child(w, name), Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseClick(startLabel(w, QStringLiteral("Ziehen")), Qt::RightButton);
         QVERIFY(started_.isEmpty());
+    }
+
+    // Without a mouse: Tab goes through the tiles in their order, to each picture and then to its start
+    // label, and round again; Return, Enter and the space bar start the focused control's program, other
+    // keys nothing. The focused control alone has a frame around it, drawn in the gap beside it.
+    void keyboardReachesEveryTileInOrder()
+    {
+        AuswahlFenster w(recorder());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QStringList reihenfolge;
+        for (int i = 0; i <= 12; ++i) {
+            QVERIFY(QApplication::focusWidget());
+            reihenfolge << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList erwartet;
+        for (const char* programm : {"Klick", "Doppelklick", "Ziehen", "Zeichora", "Normelo", "Texlauf"})
+            erwartet << QStringLiteral("bild") + QLatin1String(programm)
+                     << QStringLiteral("start") + QLatin1String(programm);
+        erwartet << QStringLiteral("bildKlick");
+        QCOMPARE(reihenfolge, erwartet);
+
+        QWidget* start = startLabel(w, QStringLiteral("Ziehen"));
+        QWidget* bild = child(w, "bildNormelo");
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Return);
+        QTest::keyClick(start, Qt::Key_Space);
+        QTest::keyClick(start, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(start, Qt::Key_A);
+        QTest::keyClick(start, Qt::Key_Return, Qt::ControlModifier);
+        bild->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bild, Qt::Key_Space);
+        const QString ziehen = QStringLiteral("Ziehen");
+        QCOMPARE(started_, (QStringList{ziehen, ziehen, ziehen, QStringLiteral("Normelo")}));
+
+        // The frame around the focused picture, in the highlight colour, and none around the start label
+        // that had the focus before.
+        const auto farbeNeben = [](QWidget* control) {
+            const QPoint links(control->geometry().left() - 1, control->geometry().center().y());
+            return control->parentWidget()->grab().toImage().pixelColor(links);
+        };
+        const QColor hervorgehoben = w.palette().color(QPalette::Highlight);
+        QTRY_COMPARE(farbeNeben(bild), hervorgehoben);
+        QCOMPARE(farbeNeben(start), QColor(255, 255, 192));
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(farbeNeben(start), hervorgehoben);
+        QCOMPARE(farbeNeben(bild), QColor(255, 255, 192));
+        QVERIFY(calls_.isEmpty());
+    }
+
+    // A screen reader finds each start label as a button and each picture as an image, both named with
+    // their tile and told what the tile offers, and presses them as it presses a button.
+    void screenReaderPressesTheStartControls()
+    {
+        AuswahlFenster w(recorder());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList erwartet;
+        for (const auswahl::Kachel& k : auswahl::kKacheln) {
+            const QString programm = QString::fromLatin1(k.programm);
+            const QString titel = QString::fromUtf16(k.titel);
+            QAccessibleInterface* kachel = QAccessible::queryAccessibleInterface(tile(w, titel));
+            QCOMPARE(kachel->role(), QAccessible::Grouping);
+            QCOMPARE(kachel->text(QAccessible::Name), titel);
+            const struct {
+                QWidget* control;
+                QAccessible::Role role;
+                QString name;
+            } controls[] = {
+                {startLabel(w, titel), QAccessible::Button, QStringLiteral("Programm starten: ") + titel},
+                {child(w, qPrintable(QStringLiteral("bild") + programm)), QAccessible::Graphic,
+                 QStringLiteral("Bildschirmfoto: ") + titel},
+            };
+            for (const auto& c : controls) {
+                QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(c.control);
+                QVERIFY(zugang);
+                QCOMPARE(zugang->role(), c.role);
+                QCOMPARE(zugang->text(QAccessible::Name), c.name);
+                QVERIFY2(zugang->text(QAccessible::Description).contains(QString::fromUtf16(k.beschreibung)),
+                         qPrintable(zugang->text(QAccessible::Description)));
+                QVERIFY(zugang->state().focusable);
+                QVERIFY(zugang->actionInterface());
+                QVERIFY(zugang->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+                zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                erwartet << programm;
+            }
+        }
+        QCOMPARE(started_, erwartet);
     }
 
     void missingProgramIsReportedAndTheLauncherStays()

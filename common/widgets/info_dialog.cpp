@@ -1,5 +1,6 @@
 #include <pultino/widgets/info_dialog.h>
 
+#include <pultino/widgets/accessible.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/twips.h>
 #include <pultino/widgets/window_placement.h>
@@ -38,6 +39,8 @@ public:
         keepFixedSize(this);
         setBackColor(this, colors::kWhite);
         setFocusPolicy(Qt::NoFocus);
+        // A dialog to a screen reader, though no QDialog: it has no buttons and waits for nothing.
+        setAccessibleRole(this, QAccessible::Dialog);
 
         auto* titelRahmen =
             makeFrame(this, QStringLiteral("titelRahmen"), QString(), 120, 120, 6855, 1095, colors::kWhite);

@@ -11,6 +11,7 @@
 #include <pultino/widgets/services.h>
 #include <pultino/widgets/twips.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,11 @@ void pruefeFokusrahmen(QPushButton* knopf)
     const QImage ohneRahmen = knopf->grab().toImage();
     fenster->setAttribute(Qt::WA_KeyboardFocusChange);
     QVERIFY(mitRahmen != ohneRahmen);
+}
+
+QString beschreibung(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
 }
 
 QColor textColour(QWidget* eingabe)
@@ -334,6 +340,60 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), start);
         QTRY_VERIFY(w.testAttribute(Qt::WA_KeyboardFocusChange));
         pruefeFokusrahmen(start);
+    }
+
+    // A screen reader follows the focus: after Start, Weiter and "Eingabe wiederholen" the box has the
+    // focus before its text changes, and its description holds the item and its hint, and says when the
+    // input is wrong. The window is a window, the faces pictures.
+    void screenReaderHearsTheItemInTheBox_data()
+    {
+        QTest::addColumn<bool>("mehrzeiligerKasten");
+        QTest::newRow("single line, with a hint") << false;
+        QTest::newRow("multi-line, without") << true;
+    }
+    void screenReaderHearsTheItemInTheBox()
+    {
+        QFETCH(bool, mehrzeiligerKasten);
+        Fenster w(mehrzeiligerKasten ? mehrzeilig() : einzeilig(), kurs());
+        shown(w);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
+        for (const char* gesicht : {"lachen", "trauer"})
+            QCOMPARE(QAccessible::queryAccessibleInterface(child(w, gesicht))->role(), QAccessible::Graphic);
+        QWidget* eingabe = w.eingabe();
+        // For every change of the box's text: whether the box had the focus then.
+        QList<bool> mitFokus;
+        const auto merken = [&] { mitFokus << (QApplication::focusWidget() == eingabe); };
+        if (auto* zeile = qobject_cast<QLineEdit*>(eingabe))
+            connect(zeile, &QLineEdit::textChanged, &w, merken);
+        else
+            connect(qobject_cast<QPlainTextEdit*>(eingabe), &QPlainTextEdit::textChanged, &w, merken);
+        const auto hinweisDazu = [&](const QString& hinweis) {
+            return mehrzeiligerKasten ? QString() : u'\n' + hinweis;
+        };
+
+        QTest::keyClick(button(w, "weiterKnopf"), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), eingabe);
+        QCOMPARE(beschreibung(eingabe), QStringLiteral("Sätze") + hinweisDazu(QStringLiteral("eins")));
+
+        tippe(eingabe, QStringLiteral("Sätze"));
+        mitFokus.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), eingabe);
+        QCOMPARE(mitFokus, QList<bool>{true});
+        QCOMPARE(beschreibung(eingabe), QStringLiteral("Euro") + hinweisDazu(QStringLiteral("zwei")));
+
+        tippe(eingabe, QStringLiteral("6x"));
+        QCOMPARE(beschreibung(eingabe), QStringLiteral("Eingabe falsch\nEuro") + hinweisDazu(QStringLiteral("zwei")));
+        QTest::keyClick(eingabe, Qt::Key_Backspace);
+        QCOMPARE(beschreibung(eingabe), QStringLiteral("Euro") + hinweisDazu(QStringLiteral("zwei")));
+
+        QPushButton* wiederholen = button(w, "wiederholenKnopf");
+        wiederholen->setFocus(Qt::TabFocusReason);
+        mitFokus.clear();
+        QTest::keyClick(wiederholen, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), eingabe);
+        QVERIFY(w.eingabeText().isEmpty());
+        QCOMPARE(mitFokus, QList<bool>{true});
     }
 
     // The multi-line box keeps at most 32767 characters, as a single-line box does: a paste is cut to

@@ -1,5 +1,6 @@
 #include <guided_input/guided_input_window.h>
 
+#include <pultino/widgets/accessible.h>
 #include <pultino/widgets/colors.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/fonts.h>
@@ -44,8 +45,10 @@ const GesichtArt kLachen{QStringLiteral("lachen"), QStringLiteral(":/guided_inpu
                          QStringLiteral("Lachendes Gesicht"), QStringLiteral("Eingabe richtig")};
 const GesichtArt kTrauer{QStringLiteral("trauer"), QStringLiteral(":/guided_input/trauer.svg"),
                          QStringLiteral("Trauriges Gesicht"), QStringLiteral("Eingabe falsch")};
-// The text box's name for a screen reader; its description is the item to type.
+// The text box's name for a screen reader. Its description says what a sighted learner sees around it: that
+// the input is wrong, what the program adds, the item to type and its hint.
 const QString kEingabeName = QStringLiteral("Eingabe");
+const QString kEingabeFalsch = QStringLiteral("Eingabe falsch");
 
 // The multi-line box takes at most as many characters as a single-line box does. The box lays out a
 // paragraph whole at every change, so a pasted megabyte without line breaks would make every key take
@@ -142,6 +145,7 @@ QLabel* makeFace(QWidget* parent, const GesichtArt& art, const Platz& platz)
     face->setAutoFillBackground(false);
     face->setAccessibleName(art.ansage);
     face->setAccessibleDescription(art.bedeutung);
+    pultino::setAccessibleRole(face, QAccessible::Graphic);
     face->hide();
     return face;
 }
@@ -277,6 +281,9 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
         eingabe_ = feld_;
     } else {
         zeile_ = new QLineEdit(this);
+        // The caret has its place before the box can take the focus: the box would report its first
+        // placing as a move, ahead of its focus, and a screen reader would then follow it there silently.
+        zeile_->setCursorPosition(0);
         eingabe_ = zeile_;
     }
     eingabe_->setObjectName(QStringLiteral("eingabe"));
@@ -313,6 +320,9 @@ QLabel* EingabeFenster::vorlage() const
 void EingabeFenster::anschliessen(EingabeUebung& kurs)
 {
     kurs_ = &kurs;
+    // A window of its own, not a part of one, so that a screen reader reads its title. Qt tells a screen
+    // reader about an object by its class, which is the program's own only now that it is built.
+    pultino::setAccessibleRole(this, QAccessible::Window);
     zeigen();
     // The first button in the tab order has the focus when the window opens, with its frame shown.
     setAttribute(Qt::WA_KeyboardFocusChange);
@@ -411,28 +421,25 @@ void EingabeFenster::zeigen()
 {
     const Ansicht& a = kurs_->ansicht();
     zeigt_ = true;
-    if (vorlage_->zeige(a.vorlage)) {
-        eingabe_->setAccessibleDescription(vorlage_->text());
-        // The copy is typed in the size the text is shown in, so that it wraps as the text does and the
-        // whole of it fits the box.
-        if (feld_ && feld_->font() != vorlage_->font())
-            feld_->setFont(vorlage_->font());
-    }
+    // The copy is typed in the size the text is shown in, so that it wraps as the text does and the whole
+    // of it fits the box.
+    if (vorlage_->zeige(a.vorlage) && feld_ && feld_->font() != vorlage_->font())
+        feld_->setFont(vorlage_->font());
     if (hinweis_)
         pultino::setCaption(hinweis_, a.hinweis);
     pultino::setCaption(restAnzahl_, a.restAnzahl);
-
-    setzeEingabeText(a.eingabe);
-    pultino::setForeColor(eingabe_, a.eingabeFarbe);
     eingabe_->setEnabled(a.eingabeBereit);
 
     lachen_->setVisible(a.gesicht == Gesicht::Lachend);
     trauer_->setVisible(a.gesicht == Gesicht::Traurig);
-
-    weiterKnopf_->setText(a.knopfText);
-    weiterKnopf_->setVisible(a.weiterSichtbar);
+    if (a.weiterSichtbar)
+        weiterKnopf_->show();
     zusatzZeigen();
+    // The description is ready before the focus comes, so that a screen reader reads the new item with it.
+    beschreibungZeigen(a.gesicht == Gesicht::Traurig);
 
+    // The focus moves where the operation put it before "Start" or "Weiter" disappears: Qt would pass the
+    // focus of a hidden button on by itself, as if by Tab, and the box would select its old text first.
     if (a.fokuswechsel != angewandterFokuswechsel_) {
         angewandterFokuswechsel_ = a.fokuswechsel;
         if (QWidget* ziel = fokusWidget(a.fokus)) {
@@ -442,7 +449,31 @@ void EingabeFenster::zeigen()
             ziel->setFocus(Qt::OtherFocusReason);
         }
     }
+    weiterKnopf_->setVisible(a.weiterSichtbar);
+    // "Start" becomes "Weiter" once it has passed the focus on, so that a screen reader does not read the
+    // new caption out as the button leaves.
+    weiterKnopf_->setText(a.knopfText);
+    // The box's text changes only once the focus is where the operation put it: a screen reader follows
+    // the focus into the box and reads the new item there, where a change of a box without the focus
+    // would have taken it there silently.
+    setzeEingabeText(a.eingabe);
+    pultino::setForeColor(eingabe_, a.eingabeFarbe);
     zeigt_ = false;
+}
+
+void EingabeFenster::beschreibungZeigen(bool falsch)
+{
+    QStringList teile;
+    if (falsch)
+        teile << kEingabeFalsch;
+    teile << zusatzBeschreibung() << vorlage_->text();
+    if (hinweis_)
+        teile << hinweis_->text();
+    teile.removeAll(QString());
+    const QString beschreibung = teile.join(u'\n');
+    // Each change reaches a screen reader, which reads it out while the box has the focus.
+    if (eingabe_->accessibleDescription() != beschreibung)
+        eingabe_->setAccessibleDescription(beschreibung);
 }
 
 } // namespace guided_input

@@ -82,6 +82,8 @@ protected:
     // Copies the course's view and then the program's own fields onto the controls.
     void zeigen();
     virtual void zusatzZeigen() {}
+    // What the program adds to the input box's description for a screen reader; none by default.
+    virtual QString zusatzBeschreibung() const { return {}; }
     // The outside world with its message box showing the window as it is when the message comes.
     pultino::Aussenwelt mitAnzeige(pultino::Aussenwelt welt);
 
@@ -96,6 +98,7 @@ private:
     void fokusrahmenZeigen();
     void eingabeAenderung();
     void setzeEingabeText(const QString& text);
+    void beschreibungZeigen(bool falsch);
     QWidget* fokusWidget(FokusZiel ziel) const;
 
     EingabeUebung* kurs_ = nullptr;
