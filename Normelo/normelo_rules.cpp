@@ -53,7 +53,7 @@ QList<Zeile> NormeloUebung::tabelle()
          .hinweis = QStringLiteral("Auch bei der Schreibweise mit Zeichen wird alles mit Leertasten aufgelockert.")},
         {.aufgabe = QStringLiteral("Telefonvorwahl 04816, Nummer 51300"),
          .loesung = QStringLiteral("04816 51300"),
-         .hinweis = QStringLiteral("Telefonnummern werden funktionsbezogen mit Hilfe von Leertastengegliedert.")},
+         .hinweis = QStringLiteral("Telefonnummern werden funktionsbezogen mit Hilfe von Leertasten gegliedert.")},
         {.aufgabe = QStringLiteral("Bankleitzahl 60040000"),
          .loesung = QStringLiteral("600 400 00"),
          .hinweis = QStringLiteral(
@@ -82,7 +82,7 @@ QList<Zeile> NormeloUebung::tabelle()
          .hinweis = QStringLiteral("Für das pro wird der Schrägstrich eingesetzt, ausnahmsweise ohne Leertasten!")},
         {.aufgabe = QStringLiteral("100 Einwohner pro Quadratkilometer"),
          .loesung = QStringLiteral("100 Einwohner/km²"),
-         .hinweis = QStringLiteral("Das Qadratzeichen ² erreichen wir mit der Zusatztaste [Alt Gr].")},
+         .hinweis = QStringLiteral("Das Quadratzeichen ² erreichen wir mit der Zusatztaste [Alt Gr].")},
         {.aufgabe = QStringLiteral("geboren 1932"),
          .loesung = QStringLiteral("* 1932"),
          .hinweis = QStringLiteral(

@@ -42,14 +42,14 @@ QStringList vorgabeTexte()
         // 4: Caps Lock
         QStringLiteral("Wer mehrere Großbuchstaben hintereinander schreiben will, benutzt die Feststelltaste "
                        "(Caps Lock). Ist die [Feststelltaste] eingerastet, schreibt man nur noch groß, ohne "
-                       "dauernd eine Umschalttaste gedrückt zu halten. Ein kurzer Druck auf eine der beiden "
-                       "Umschalttasten löst sie wieder. Probieren Sie es gleich einmal aus!"),
+                       "dauernd eine Umschalttaste gedrückt zu halten. Nur ein zweiter Druck auf die "
+                       "Feststelltaste selbst löst sie wieder. Probieren Sie es gleich einmal aus!"),
         // 5: trouble with Caps Lock
         QStringLiteral("Die Feststelltaste drückt man oft versehentlich. Wer danach hallo tippen will, erhält "
                        "HALLO. Ob sie eingeschaltet ist, zeigt eine kleine Lampe auf der Tastatur an. Falsch "
-                       "ist es, zum Ausschalten nochmals auf [Feststelltaste] zu drücken, denn je nach "
-                       "Einstellung bleibt sie dann eingeschaltet. Sicherer schaltet man sie mit einer "
-                       "Umschalttaste aus."),
+                       "ist es, jetzt die Umschalttaste zu halten, denn dann kommen kleine Buchstaben heraus. "
+                       "Richtig ist ein zweiter Druck auf die [Feststelltaste], damit schaltet man sie "
+                       "wieder aus."),
         // 6: third level, AltGr and the at sign
         QStringLiteral("Die deutsche Tastatur kennt sogar noch eine dritte Ebene. Ihre Zeichen stehen rechts "
                        "unten auf den Tasten und werden mit der Taste [Alt Gr] (Alt Graph) direkt rechts neben "
@@ -57,9 +57,9 @@ QStringList vorgabeTexte()
                        "E-Mail-Adresse benötigt, etwa name@beispiel.de. Dazu drückt man Alt Gr und "
                        "gleichzeitig die Taste Q."),
         // 7: Ctrl, Alt and menus
-        QStringLiteral("Die Tasten [Strg] (Steuerung) und [Alt] liegen unten links neben der Leertaste. Sie "
-                       "wirken nur zusammen mit anderen Tasten, allein tun sie nichts. Mit Alt kann man "
-                       "zudem Menüs ohne Maus öffnen. In jedem Menünamen ist ein Buchstabe unterstrichen. "
+        QStringLiteral("Die Tasten [Strg] (Steuerung) und [Alt] liegen unten links von der Leertaste. Strg "
+                       "wirkt nur gemeinsam mit anderen Tasten. Alt allein öffnet in den meisten Programmen "
+                       "die Menüleiste im Fenster. In jedem Menünamen ist ein Buchstabe unterstrichen. "
                        "Drückt man ihn zusammen mit [Alt], klappt das Menü auf, etwa mit Alt und D das "
                        "Dateimenü."),
         // 8: Enter

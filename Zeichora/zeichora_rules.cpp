@@ -78,7 +78,7 @@ QStringList ZeichoraUebung::hinweis()
                        "Zusatztasten eingegeben."),
         QStringLiteral("Ein großer Buchstabe wird durch Niederhalten der Umschalttaste eingegeben."),
         QStringLiteral("Mehrere große Buchstaben können durch Einschalten der Feststelltaste eingegeben werden. Die "
-                       "Feststelltaste wird durch Betätigen einer Umschalttaste wieder abgeschaltet!"),
+                       "Feststelltaste wird durch erneutes Drücken wieder abgeschaltet!"),
         QStringLiteral("Leertasten werden meist dann gesetzt, wenn die Zeichen als einzelne Worte gesprochen werden."),
         leertasteBeiAbkuerzung,
         leertasteBeiAbkuerzung,
@@ -103,10 +103,11 @@ QStringList ZeichoraUebung::hinweis()
         QStringLiteral("Auch die Vergleichsoperatoren werden mit Leertasten geschrieben."),
         QStringLiteral("Der Unterstrich wird häufig in Dateinamen verwendet."),
         QStringLiteral("Das Semikolon trennt stärker als das Komma, aber schwächer als der Punkt."),
-        QStringLiteral("Das Sternchen wird oft für einen Hinweis auf weitere Eräuterungen benutzt."),
+        QStringLiteral("Das Sternchen wird oft für einen Hinweis auf weitere Erläuterungen benutzt."),
         QStringLiteral("Das Rautezeichen kann für das Wort Nummer in Verbindung mit einer Zahl verwendet werden."),
         QStringLiteral("Der senkrechte Strich findet z. B. in Menüs auf Webseiten Verwendung."),
-        QStringLiteral("Auch das Potenzierungszeichen erscheint erst mit der Ziffer."),
+        QStringLiteral("Das Potenzierungszeichen erscheint erst mit der nächsten Taste: Drücken Sie [^], dann "
+                       "die Leertaste und dann die [6]."),
         QStringLiteral("Dieses Zeichen finden Sie mit [Alt Gr] und [M]."),
     };
 }

@@ -11,11 +11,11 @@ int main(int argc, char** argv)
     return pultino::runProgram(
         argc, argv, QStringLiteral("Ziehen"), QStringLiteral("Maus"), ziehen::kFensterGroesse,
         []() -> std::unique_ptr<QWidget> {
-            // Beside the program, else the user's own list, else the system's.
-            const QString programmOrdner = QCoreApplication::applicationDirPath();
-            const QString pfad = ziehen::woerterDatei(programmOrdner);
+            // The user's own list, else one beside the programs, else the system's, else the sample.
+            const std::vector<ziehen::WoerterOrt> orte = ziehen::woerterOrte(QCoreApplication::applicationDirPath());
+            const QString pfad = ziehen::woerterDatei(orte);
             if (pfad.isEmpty()) {
-                pultino::messageBox(ziehen::nichtGefundenMeldung(ziehen::woerterOrte(programmOrdner)));
+                pultino::messageBox(ziehen::nichtGefundenMeldung(orte));
                 pultino::endProgramNow(1);
             }
             ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(pfad);

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace ziehen {
 
@@ -15,18 +17,27 @@ namespace {
 
 constexpr int kMaxZeilenlaenge = 32767; // a line length is a 16-bit counter
 
-struct Einstellung {
+// What the reader knows of each setting, in file order.
+struct Einstellungsregel {
+    Einstellung einstellung;
     std::int16_t Einstellungen::*feld;
     const char16_t* name; // what the setting means, for messages
     int mindestens;       // the smallest value that loads
 };
 
-constexpr std::array<Einstellung, 4> kEinstellungen = {{
-    {&Einstellungen::worteJeLevel, u"Wörter je Level", 1}, // the table needs an entry per level
-    {&Einstellungen::fangweite, u"Die Fangweite", -32768},
-    {&Einstellungen::rundenJeLevel, u"Runden je Level", -32768},
-    {&Einstellungen::levelAnzahl, u"Die Anzahl der Level", 1},
+constexpr std::array<Einstellungsregel, kEinstellungsanzahl> kEinstellungsregeln = {{
+    // The table needs at least one entry and one level.
+    {Einstellung::WorteJeLevel, &Einstellungen::worteJeLevel, u"Wörter je Level", 1},
+    {Einstellung::Fangweite, &Einstellungen::fangweite, u"Die Fangweite", -32768},
+    {Einstellung::RundenJeLevel, &Einstellungen::rundenJeLevel, u"Runden je Level", -32768},
+    {Einstellung::LevelAnzahl, &Einstellungen::levelAnzahl, u"Die Anzahl der Level", 1},
 }};
+static_assert([] {
+    for (std::size_t i = 0; i < kEinstellungsregeln.size(); ++i)
+        if (zeileDer(kEinstellungsregeln[i].einstellung) != int(i + 1))
+            return false;
+    return true;
+}());
 
 // A line as the subject of a sentence ("Das Wort „Fenster“", "Eine leere Zeile") or as its object.
 QString zeilenwort(const QString& zeile)
@@ -124,124 +135,154 @@ void WortTabelle::ablegen(int level, int eintrag, const QString& wort, int zeile
     eintraege[std::size_t(eintrag - 1)] = {wort, zeile};
 }
 
+namespace {
+
+// Lines 1 to 4: a line the file does not have leaves the default. Every line is read (where a number
+// beyond 16 bits fails) before any minimum is checked (where one below 1 fails), as the table is sized
+// only after all four are known. Gives the index of the first word line; none when reading stops.
+std::optional<qsizetype> einstellungenLesen(const QStringList& zeilen, Leseergebnis& ergebnis, bool abbrechen)
+{
+    Einstellungen& werte = ergebnis.einstellungen;
+    const auto verwerfen = [&](const Einstellungsregel& regel, const QString& grund) {
+        ergebnis.fehler.push_back({zeileDer(regel.einstellung), grund});
+        // The default stands in only so that the words can still be read.
+        ergebnis.verworfen.insert(regel.einstellung);
+        werte.*regel.feld = Einstellungen{}.*regel.feld;
+    };
+    const qsizetype vorhanden = std::min<qsizetype>(zeilen.size(), kEinstellungsanzahl);
+    for (qsizetype i = 0; i < vorhanden; ++i) {
+        const Einstellungsregel& regel = kEinstellungsregeln[std::size_t(i)];
+        const QString& text = zeilen[i];
+        const double wert = pultino::roundHalfEven(pultino::leadingNumber(text));
+        if (pultino::fitsInt16(wert)) {
+            werte.*regel.feld = std::int16_t(wert);
+            continue;
+        }
+        verwerfen(regel, QStringLiteral("Überlauf: %1 ist %2, erlaubt ist %3 bis 32767.")
+                             .arg(QString::fromUtf16(regel.name), zitat(text.trimmed()))
+                             .arg(regel.mindestens));
+        if (abbrechen)
+            return std::nullopt;
+    }
+    for (const Einstellungsregel& regel : kEinstellungsregeln) {
+        const int wert = werte.*regel.feld;
+        if (!ergebnis.gilt(regel.einstellung) || wert >= regel.mindestens)
+            continue;
+        verwerfen(regel, QStringLiteral("%1 ist %2, muss aber mindestens %3 sein.")
+                             .arg(QString::fromUtf16(regel.name))
+                             .arg(wert)
+                             .arg(regel.mindestens));
+        if (abbrechen)
+            return std::nullopt;
+    }
+    return vorhanden;
+}
+
+// Where the word list files its words: level (longest line so far) - 6, at that level's next entry.
+struct Ablage {
+    int laengsteZeile = 0;
+    int eintrag = 0;
+
+    int level() const { return laengsteZeile - 6; }
+    // The place for a line of this length: a longer line starts the next level at entry 1.
+    Ablage fuer(int laenge) const { return laenge > laengsteZeile ? Ablage{laenge, 1} : *this; }
+    // After a word is filed: the next entry; once a level is full, its last entry is overwritten.
+    Ablage danach(int worteJeLevel) const { return {laengsteZeile, std::min(eintrag + 1, worteJeLevel)}; }
+};
+
+// Why a word cannot be filed at its level; an empty text when it can. levelAnzahlGilt is false when
+// the number of levels was refused: then only the tiles bound a word.
+QString ablagefehler(const QString& wort, int laenge, int level, int levelAnzahl, bool levelAnzahlGilt)
+{
+    if (level < 1) {
+        // Every shorter line before it was refused as well, so the word itself is the longest so far.
+        if (wort.isEmpty())
+            return QStringLiteral("Eine leere Zeile steht vor dem ersten Wort. Die Wortliste muss mit Wörtern aus "
+                                  "7 Zeichen beginnen.");
+        return QStringLiteral("%1 hat nur %2 Zeichen. Die Wortliste muss mit Wörtern aus 7 Zeichen beginnen; "
+                              "kürzere Wörter sind erst nach einem längeren erlaubt.")
+            .arg(zeilenwort(wort))
+            .arg(laenge);
+    }
+    if (level > levelAnzahl && levelAnzahlGilt)
+        return QStringLiteral("%1 (%2 Zeichen) käme in Level %3, es gibt aber nur %4 Level "
+                              "(Wörter mit höchstens %5 Zeichen).")
+            .arg(zeilenwort(wort))
+            .arg(laenge)
+            .arg(level)
+            .arg(levelAnzahl)
+            .arg(levelAnzahl + 6);
+    if (laenge > kMaxWortlaenge || level > levelAnzahl)
+        return QStringLiteral("%1 hat %2 Zeichen; ein Wort darf höchstens %3 Zeichen haben.")
+            .arg(zeilenwort(wort))
+            .arg(laenge)
+            .arg(kMaxWortlaenge);
+    return QString();
+}
+
+// The checker's note that a word overwrites the last entry of a full level. Which word a full level
+// keeps depends on the number of words per level, so nothing is noted while that was refused.
+void ersetzungNotieren(Leseergebnis& ergebnis, const Ablage& platz, const QString& wort, int zeile)
+{
+    const int frueher = ergebnis.woerter.zeile(platz.level(), platz.eintrag);
+    if (frueher == 0 || !ergebnis.gilt(Einstellung::WorteJeLevel))
+        return;
+    if (++ergebnis.ersetztAnzahl <= Leseergebnis::kMaxErsetzt)
+        ergebnis.ersetzt.push_back(
+            {zeile, QStringLiteral("Level %1 ist schon voll (%2 Wörter): %3 ersetzt %4 aus Zeile %5.")
+                        .arg(platz.level())
+                        .arg(ergebnis.einstellungen.worteJeLevel)
+                        .arg(zeilenwort(wort), zeilenwortObjekt(ergebnis.woerter.wort(platz.level(), platz.eintrag)))
+                        .arg(frueher)});
+    ergebnis.ersetztBisZeile = zeile;
+}
+
+// Line erste onward: the words, up to a line that holds "#" alone.
+void wortlisteLesen(const QStringList& zeilen, qsizetype erste, Leseergebnis& ergebnis, bool abbrechen)
+{
+    const bool levelAnzahlGilt = ergebnis.gilt(Einstellung::LevelAnzahl);
+    const int levelAnzahl = ergebnis.woerter.levelAnzahl();
+    Ablage ablage;
+    for (qsizetype i = erste; i < zeilen.size(); ++i) {
+        const int zeile = int(i + 1);
+        const QString wort = zeilen[i].normalized(QString::NormalizationForm_C);
+        const int laenge = zeichenzahl(wort);
+        QString grund;
+        if (laenge > kMaxZeilenlaenge)
+            grund =
+                QStringLiteral("Die Zeile ist zu lang (%1 Zeichen, höchstens %2).").arg(laenge).arg(kMaxZeilenlaenge);
+        const Ablage platz = grund.isEmpty() ? ablage.fuer(laenge) : ablage;
+        if (grund.isEmpty() && wort == QStringLiteral("#"))
+            return;
+        if (grund.isEmpty())
+            grund = ablagefehler(wort, laenge, platz.level(), levelAnzahl, levelAnzahlGilt);
+        if (!grund.isEmpty()) {
+            ergebnis.fehler.push_back({zeile, grund});
+            if (abbrechen)
+                return;
+            continue; // on as if the line were not there
+        }
+        if (!abbrechen)
+            ersetzungNotieren(ergebnis, platz, wort, zeile);
+        ergebnis.woerter.ablegen(platz.level(), platz.eintrag, wort, zeile);
+        ablage = platz.danach(ergebnis.einstellungen.worteJeLevel);
+    }
+}
+
+} // namespace
+
 Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus)
 {
     Leseergebnis ergebnis;
     const bool abbrechen = modus == Lesemodus::Abbrechen;
-    const auto fehler = [&](int zeile, const QString& text) { ergebnis.fehler.push_back({zeile, text}); };
-
-    // Lines 1 to 4: the settings; a line the file does not have leaves the default. Every line is read
-    // (where a number beyond 16 bits fails) before the table is sized (where one below 1 fails).
-    Einstellungen& e = ergebnis.einstellungen;
-    std::array<int, 4> zeilenDerEinstellungen{};
-    qsizetype naechste = 0;
-    const auto verwerfen = [&](std::size_t nummer, const QString& grund) {
-        fehler(zeilenDerEinstellungen[nummer], grund);
-        // The default stands in only so that the words can still be read.
-        ergebnis.einstellungGilt[nummer] = false;
-    };
-    for (std::size_t nummer = 0; nummer < kEinstellungen.size() && naechste < zeilen.size(); ++nummer) {
-        const Einstellung& einstellung = kEinstellungen[nummer];
-        const QString& text = zeilen[naechste++];
-        zeilenDerEinstellungen[nummer] = int(naechste);
-        const double wert = pultino::roundHalfEven(pultino::leadingNumber(text));
-        if (pultino::fitsInt16(wert)) {
-            e.*einstellung.feld = std::int16_t(wert);
-            continue;
-        }
-        verwerfen(nummer, QStringLiteral("Überlauf: %1 ist %2, erlaubt ist %3 bis 32767.")
-                              .arg(QString::fromUtf16(einstellung.name), zitat(text.trimmed()))
-                              .arg(einstellung.mindestens));
-        if (abbrechen)
-            return ergebnis;
-    }
-    for (std::size_t nummer = 0; nummer < kEinstellungen.size(); ++nummer) {
-        const Einstellung& einstellung = kEinstellungen[nummer];
-        if (!ergebnis.einstellungGilt[nummer] || e.*einstellung.feld >= einstellung.mindestens)
-            continue;
-        verwerfen(nummer, QStringLiteral("%1 ist %2, muss aber mindestens %3 sein.")
-                              .arg(QString::fromUtf16(einstellung.name))
-                              .arg(e.*einstellung.feld)
-                              .arg(einstellung.mindestens));
-        e.*einstellung.feld = Einstellungen{}.*einstellung.feld;
-        if (abbrechen)
-            return ergebnis;
-    }
+    const std::optional<qsizetype> ersteWortzeile = einstellungenLesen(zeilen, ergebnis, abbrechen);
+    if (!ersteWortzeile)
+        return ergebnis;
     // Without a valid number of levels only the tile limit bounds a word.
-    const int levelAnzahl = ergebnis.einstellungGilt[3] ? int(e.levelAnzahl) : kHoechstesLevel;
-    ergebnis.woerter = WortTabelle(levelAnzahl, e.worteJeLevel);
-
-    // The word list: each word goes to level (longest line so far) - 6, at the level's next entry;
-    // once a level is full, further words overwrite its last entry.
-    int m = 0;
-    int k = 0;
-    for (qsizetype i = naechste; i < zeilen.size(); ++i) {
-        const int zeile = int(i + 1);
-        const QString wort = zeilen[i].normalized(QString::NormalizationForm_C);
-        const int laenge = zeichenzahl(wort);
-        if (laenge > kMaxZeilenlaenge) {
-            fehler(
-                zeile,
-                QStringLiteral("Die Zeile ist zu lang (%1 Zeichen, höchstens %2).").arg(laenge).arg(kMaxZeilenlaenge));
-            if (abbrechen)
-                return ergebnis;
-            continue;
-        }
-        const int mVorher = m;
-        const int kVorher = k;
-        if (laenge > m) {
-            m = laenge;
-            k = 1;
-        }
-        if (wort == QStringLiteral("#"))
-            break;
-        const int level = m - 6;
-        QString grund;
-        if (level < 1) {
-            grund = QStringLiteral("%1 (%2 Zeichen) käme in Level %3. Die Wortliste muss mit Wörtern aus 7 "
-                                   "Zeichen beginnen; bis hierher war keine Zeile länger als %4 Zeichen.")
-                        .arg(zeilenwort(wort))
-                        .arg(laenge)
-                        .arg(level)
-                        .arg(m);
-        } else if (level > levelAnzahl && ergebnis.einstellungGilt[3]) {
-            grund = QStringLiteral("%1 (%2 Zeichen) käme in Level %3, es gibt aber nur %4 Level "
-                                   "(Wörter mit höchstens %5 Zeichen).")
-                        .arg(zeilenwort(wort))
-                        .arg(laenge)
-                        .arg(level)
-                        .arg(levelAnzahl)
-                        .arg(levelAnzahl + 6);
-        } else if (laenge > kMaxWortlaenge || level > levelAnzahl) {
-            grund = QStringLiteral("%1 hat %2 Zeichen; ein Wort darf höchstens %3 Zeichen haben.")
-                        .arg(zeilenwort(wort))
-                        .arg(laenge)
-                        .arg(kMaxWortlaenge);
-        }
-        if (!grund.isEmpty()) {
-            fehler(zeile, grund);
-            if (abbrechen)
-                return ergebnis;
-            m = mVorher; // go on as if the line were not there
-            k = kVorher;
-            continue;
-        }
-        const int frueher = ergebnis.woerter.zeile(level, k);
-        // Which word a full level keeps depends on the number of words per level.
-        if (frueher != 0 && !abbrechen && ergebnis.einstellungGilt[0]) {
-            if (++ergebnis.ersetztAnzahl <= Leseergebnis::kMaxErsetzt)
-                ergebnis.ersetzt.push_back(
-                    {zeile, QStringLiteral("Level %1 ist schon voll (%2 Wörter): %3 ersetzt %4 "
-                                           "aus Zeile %5.")
-                                .arg(level)
-                                .arg(e.worteJeLevel)
-                                .arg(zeilenwort(wort), zeilenwortObjekt(ergebnis.woerter.wort(level, k)))
-                                .arg(frueher)});
-            ergebnis.ersetztBisZeile = zeile;
-        }
-        ergebnis.woerter.ablegen(level, k, wort, zeile);
-        k = std::min(k + 1, int(e.worteJeLevel));
-    }
+    const Einstellungen& e = ergebnis.einstellungen;
+    ergebnis.woerter =
+        WortTabelle(ergebnis.gilt(Einstellung::LevelAnzahl) ? int(e.levelAnzahl) : kHoechstesLevel, e.worteJeLevel);
+    wortlisteLesen(zeilen, *ersteWortzeile, ergebnis, abbrechen);
     return ergebnis;
 }
 
@@ -281,41 +322,75 @@ Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus)
     return zeilenLesen(*text, modus);
 }
 
-QStringList woerterOrte(const QString& programmOrdner)
+QStringList mitgelieferteBeispielOrdner()
+{
+    // Set by the build: the installed sample's folder and the build folder's, each seen from the
+    // programs' folder.
+    return QString::fromUtf8(ZIEHEN_BEISPIEL_ORDNER).split(u'|', Qt::SkipEmptyParts);
+}
+
+std::vector<WoerterOrt> woerterOrte(const QString& programmOrdner, const QStringList& beispielOrdner)
 {
     const QString name = QStringLiteral("Woerter.dat");
-    QStringList orte{QDir(programmOrdner).absoluteFilePath(name)};
-    // The user's folder first, then the system's, as the desktop's configuration rules have it.
+    const QDir programme(programmOrdner);
+    std::vector<WoerterOrt> orte;
+    const auto dazu = [&orte](WoerterOrt::Art art, const QString& pfad) {
+        const QString sauber = QDir::toNativeSeparators(QDir::cleanPath(pfad));
+        if (std::none_of(orte.begin(), orte.end(), [&](const WoerterOrt& ort) { return ort.pfad == sauber; }))
+            orte.push_back({art, sauber});
+    };
+    const QString eigener = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    dazu(WoerterOrt::Art::Benutzer, eigener + QStringLiteral("/pultino/") + name);
+    dazu(WoerterOrt::Art::BeiDenProgrammen, programme.absoluteFilePath(name));
     for (const QString& ordner : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
-        orte.append(QDir(ordner).absoluteFilePath(QStringLiteral("pultino/") + name));
-    for (QString& ort : orte)
-        ort = QDir::toNativeSeparators(QDir::cleanPath(ort));
-    orte.removeDuplicates();
+        if (ordner != eigener)
+            dazu(WoerterOrt::Art::System, ordner + QStringLiteral("/pultino/") + name);
+    for (const QString& ordner : beispielOrdner) {
+        const QString voll = programme.absoluteFilePath(ordner);
+        if (QFileInfo(voll).isDir())
+            dazu(WoerterOrt::Art::Beispiel, voll + u'/' + name);
+    }
     return orte;
 }
 
-QString woerterDatei(const QString& programmOrdner)
+QString woerterDatei(const std::vector<WoerterOrt>& orte)
 {
-    for (const QString& ort : woerterOrte(programmOrdner))
-        if (QFileInfo(ort).isFile())
-            return ort;
+    for (const WoerterOrt& ort : orte)
+        if (QFileInfo(ort.pfad).isFile())
+            return ort.pfad;
+    return QString();
+}
+
+QString beschreibung(WoerterOrt::Art art)
+{
+    switch (art) {
+    case WoerterOrt::Art::Benutzer:
+        return QStringLiteral("Ihre eigene Liste");
+    case WoerterOrt::Art::BeiDenProgrammen:
+        return QStringLiteral("neben den Programmen");
+    case WoerterOrt::Art::System:
+        return QStringLiteral("für alle Benutzer des Rechners");
+    case WoerterOrt::Art::Beispiel:
+        return QStringLiteral("die mitgelieferte Beispielliste");
+    }
     return QString();
 }
 
 QString ladefehlerMeldung(const QString& pfad, const Befund& fehler)
 {
-    QString meldung = QStringLiteral("Die Wortliste kann nicht geladen werden.") + QChar(13) + QChar(13) +
-                      QStringLiteral("Datei: ") + pfad + QChar(13);
+    QString meldung = QStringLiteral("Die Wortliste kann nicht geladen werden.\n\nDatei: ") + pfad + u'\n';
     if (fehler.zeile > 0)
         meldung += QStringLiteral("Zeile %1: ").arg(fehler.zeile);
     return meldung + fehler.text;
 }
 
-QString nichtGefundenMeldung(const QStringList& orte)
+QString nichtGefundenMeldung(const std::vector<WoerterOrt>& orte)
 {
-    return QStringLiteral("Die Wortliste Woerter.dat wurde nicht gefunden. Gesucht an diesen Stellen, in dieser "
-                          "Reihenfolge:") +
-           QChar(13) + orte.join(QChar(13));
+    QString meldung = QStringLiteral("Die Wortliste Woerter.dat wurde nicht gefunden. Gesucht an diesen Stellen, in "
+                                     "dieser Reihenfolge:");
+    for (const WoerterOrt& ort : orte)
+        meldung += u'\n' + ort.pfad + QStringLiteral("  (") + beschreibung(ort.art) + u')';
+    return meldung;
 }
 
 } // namespace ziehen

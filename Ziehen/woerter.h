@@ -5,14 +5,23 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace ziehen {
 
-// The four settings of the first four lines, with the values a missing line leaves.
+// The four settings, named in the order of the file's first four lines: setting n stands on line n + 1.
+enum class Einstellung { WorteJeLevel, Fangweite, RundenJeLevel, LevelAnzahl };
+inline constexpr int kEinstellungsanzahl = 4;
+// The file line that holds a setting.
+constexpr int zeileDer(Einstellung einstellung)
+{
+    return int(einstellung) + 1;
+}
+
+// The values of the four settings; a value stays as given here when the file ends before its line.
 struct Einstellungen {
     std::int16_t worteJeLevel = 5;
     std::int16_t fangweite = 100;
@@ -78,9 +87,9 @@ enum class Lesemodus {
 
 struct Leseergebnis {
     Einstellungen einstellungen;
-    // False for a setting the checker's mode refused: its value above is the default, which the
-    // file does not say, so nothing may be concluded from it.
-    std::array<bool, 4> einstellungGilt = {true, true, true, true};
+    // Settings the checker's mode refused: their values above are the defaults, which the file does
+    // not say, so nothing may be concluded from them.
+    std::set<Einstellung> verworfen;
     WortTabelle woerter;
     std::vector<Befund> fehler; // the file loads only when this is empty
     // False when the file could not be read or decoded; fehler then holds that one reason.
@@ -93,7 +102,8 @@ struct Leseergebnis {
     int ersetztBisZeile = 0;
 
     bool geladen() const { return fehler.empty(); }
-    bool tabelleGilt() const { return einstellungGilt[0] && einstellungGilt[3]; }
+    bool gilt(Einstellung einstellung) const { return !verworfen.contains(einstellung); }
+    bool tabelleGilt() const { return gilt(Einstellung::WorteJeLevel) && gilt(Einstellung::LevelAnzahl); }
 };
 
 // Reads the settings and the word table from the lines of a word file.
@@ -106,17 +116,37 @@ Leseergebnis woerterBytesLesen(const QByteArray& bytes, Lesemodus modus = Lesemo
 // The same from disk. A file that is missing, cannot be read or is too large fails on line 0.
 Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus = Lesemodus::Abbrechen);
 
-// Where Ziehen looks for its word list, in this order: beside the program (a copied folder and the
-// build tree bring their own), the user's configuration folder ($XDG_CONFIG_HOME/pultino), then the
-// system's ($XDG_CONFIG_DIRS, usually /etc/xdg/pultino). Full paths.
-QStringList woerterOrte(const QString& programmOrdner);
+// A place where Ziehen looks for its word list, and whose list would lie there.
+struct WoerterOrt {
+    enum class Art {
+        Benutzer,         // the user's own: $XDG_CONFIG_HOME/pultino (~/.config/pultino)
+        BeiDenProgrammen, // beside the programs, where a teacher put it on purpose
+        System,           // for every user of the machine: $XDG_CONFIG_DIRS/pultino (/etc/xdg/pultino)
+        Beispiel,         // the sample the suite brings, under its own install prefix or build folder
+    };
+    Art art;
+    QString pfad; // full path of the file
+};
+
+// The folders the build compiled in as the sample's: relative to the programs' folder, or absolute
+// where the suite was configured with an absolute configuration folder (the package's /etc).
+QStringList mitgelieferteBeispielOrdner();
+
+// Where Ziehen looks for its word list, in this order: the user's own list, a list beside the programs,
+// the system's, then the sample the suite brings. The sample's folders are given relative to the
+// programs' folder (an installed suite's <prefix>/etc/xdg/pultino, the build folder's etc/xdg/pultino)
+// and are listed only where that folder exists. A place that comes twice is listed once, first.
+std::vector<WoerterOrt> woerterOrte(const QString& programmOrdner,
+                                    const QStringList& beispielOrdner = mitgelieferteBeispielOrdner());
 // The first of those places that holds the file; an empty text when none does.
-QString woerterDatei(const QString& programmOrdner);
+QString woerterDatei(const std::vector<WoerterOrt>& orte);
+// What a place is, for a teacher: "Ihre eigene Liste" …
+QString beschreibung(WoerterOrt::Art art);
 
 // The message the program shows when its word file does not load: the file, the line and the reason.
 QString ladefehlerMeldung(const QString& pfad, const Befund& fehler);
 // The message when no place holds a word file: every place looked at, in order.
-QString nichtGefundenMeldung(const QStringList& orte);
+QString nichtGefundenMeldung(const std::vector<WoerterOrt>& orte);
 
 // A line's text for a message: quoted, shortened when long; control characters such as a tab show as
 // their symbols (␉), so they can be seen.

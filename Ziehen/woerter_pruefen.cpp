@@ -11,22 +11,21 @@
 
 namespace {
 
-QString hilfe(const QStringList& orte)
+constexpr auto kAufruf = "Aufruf: pultino-woerter-pruefen [DATEI]";
+
+QString hilfe(const std::vector<ziehen::WoerterOrt>& orte)
 {
     QString text =
-        QStringLiteral("Aufruf: pultino-woerter-pruefen [DATEI]\n"
+        QString::fromLatin1(kAufruf) +
+        QStringLiteral("\n"
                        "\n"
                        "Prüft eine Wortliste (Woerter.dat) für die Übung „Ziehen“ aus Pultino und nennt jedes Problem\n"
                        "mit seiner Zeile: was das Laden verhindert und was die Übung vor dem Ende anhält.\n"
                        "\n"
                        "Ohne DATEI wird die Wortliste geprüft, die Ziehen lesen würde. Ziehen nimmt die erste, die es\n"
                        "findet, in dieser Reihenfolge:\n");
-    const QStringList wo = {QStringLiteral("neben dem Programm Ziehen"),
-                            QStringLiteral("die eigene Liste des Benutzers")};
-    for (qsizetype i = 0; i < orte.size(); ++i)
-        text += QStringLiteral("  %1. %2  (%3)\n")
-                    .arg(i + 1)
-                    .arg(orte[i], i < wo.size() ? wo[i] : QStringLiteral("für alle Benutzer des Rechners"));
+    for (std::size_t i = 0; i < orte.size(); ++i)
+        text += QStringLiteral("  %1. %2  (%3)\n").arg(i + 1).arg(orte[i].pfad, ziehen::beschreibung(orte[i].art));
     text +=
         QStringLiteral("\n"
                        "Optionen:\n"
@@ -35,6 +34,13 @@ QString hilfe(const QStringList& orte)
                        "Rückgabewert: 0, wenn sich die Übung mit der Datei bis zum Ende spielen lässt; 1, wenn nicht;\n"
                        "2 bei einem falschen Aufruf.\n");
     return text;
+}
+
+// Wrong use: what is wrong, then how to call it.
+int falscherAufruf(const QString& was)
+{
+    QTextStream(stderr) << was << '\n' << kAufruf << "   (mehr mit --help)\n";
+    return 2;
 }
 
 } // namespace
@@ -46,24 +52,24 @@ int main(int argc, char** argv)
     const QStringList argumente = app.arguments().mid(1);
     // Ziehen runs from the checker's own folder: the build tree, a copied folder, or the installed
     // programs' folder, which the command on the path links to (the link is resolved).
-    const QString ziehenOrdner = QCoreApplication::applicationDirPath();
-    const QStringList orte = ziehen::woerterOrte(ziehenOrdner);
-    const bool hilfeGefragt = argumente.size() == 1 && (argumente.front() == QStringLiteral("-h") ||
-                                                        argumente.front() == QStringLiteral("--help"));
-    if (hilfeGefragt) {
-        aus << hilfe(orte);
-        return 0;
+    const std::vector<ziehen::WoerterOrt> orte = ziehen::woerterOrte(QCoreApplication::applicationDirPath());
+    for (const QString& argument : argumente) {
+        if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help")) {
+            aus << hilfe(orte);
+            return 0;
+        }
+        if (argument.startsWith(u'-'))
+            return falscherAufruf(QStringLiteral("Unbekannte Option „%1“.").arg(argument));
     }
-    if (argumente.size() > 1 || (argumente.size() == 1 && argumente.front().startsWith(u'-'))) {
-        QTextStream(stderr) << "Aufruf: pultino-woerter-pruefen [DATEI]   (mehr mit --help)\n";
-        return 2;
-    }
+    if (argumente.size() > 1)
+        return falscherAufruf(
+            QStringLiteral("Es lässt sich nur eine Datei auf einmal prüfen, angegeben sind %1.").arg(argumente.size()));
 
     QString pfad;
     if (argumente.isEmpty()) {
-        pfad = ziehen::woerterDatei(ziehenOrdner);
+        pfad = ziehen::woerterDatei(orte);
         if (pfad.isEmpty()) {
-            aus << QString(ziehen::nichtGefundenMeldung(orte)).replace(QChar(13), u'\n') << '\n';
+            aus << ziehen::nichtGefundenMeldung(orte) << '\n';
             return 1;
         }
         aus << "Geprüft wird die Wortliste, die Ziehen lesen würde:\n";

@@ -69,33 +69,36 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
 
     // A refused setting has been reported; what its default would do is not the teacher's file.
     const Einstellungen& e = gelesen.einstellungen;
-    const auto gilt = [&gelesen](int zeile) { return gelesen.einstellungGilt[std::size_t(zeile - 1)]; };
-    if (gilt(2) && e.fangweite < 1)
-        bericht.probleme.push_back({2, QStringLiteral("Die Fangweite ist %1: keine Kachel rastet ein, schon das erste "
-                                                      "Wort lässt sich nicht fertig legen.")
-                                           .arg(e.fangweite)});
-    else if (gilt(2) && e.fangweite < kKleinsteFangweite)
+    const int fangweiteZeile = zeileDer(Einstellung::Fangweite);
+    const QString fangweiteAbhilfe = QStringLiteral("Schreiben Sie in Zeile %1 eine Zahl ab %2; üblich ist 100.")
+                                         .arg(fangweiteZeile)
+                                         .arg(kKleinsteFangweite);
+    if (gelesen.gilt(Einstellung::Fangweite) && e.fangweite < 1)
         bericht.probleme.push_back(
-            {2, QStringLiteral("Die Fangweite ist %1: eine Kachel rastet nur ein, wenn ihre linke obere Ecke weniger "
-                               "als %1 Twips von der ihres Feldes entfernt liegt. Kacheln bewegen sich aber in ganzen "
-                               "Bildpunkten zu 15 Twips und werden an ihrer Mitte gehalten: ob eine Kachel so nah "
-                               "herankommt, hängt davon ab, wo sie anfangs lag, und gelingt selbst auf den Bildpunkt "
-                               "genau nur manchmal, bei kleinen Werten so gut wie nie. Ab %2 rastet jede Kachel ein, "
-                               "die auf den Bildpunkt genau liegt; üblich ist 100.")
-                    .arg(e.fangweite)
-                    .arg(kKleinsteFangweite)});
-    if (gilt(3) && e.rundenJeLevel < 1)
-        bericht.probleme.push_back({3, QStringLiteral("Runden je Level ist %1: das Level steigt nie, die Übung "
-                                                      "endet nicht.")
-                                           .arg(e.rundenJeLevel)});
-    if (gilt(4) && e.levelAnzahl > kHoechstesLevel)
+            {fangweiteZeile, QStringLiteral("Die Fangweite ist %1: Keine Kachel rastet ein, schon das erste Wort lässt "
+                                            "sich nicht fertig legen. %2")
+                                 .arg(e.fangweite)
+                                 .arg(fangweiteAbhilfe)});
+    else if (gelesen.gilt(Einstellung::Fangweite) && e.fangweite < kKleinsteFangweite)
         bericht.probleme.push_back(
-            {4, QStringLiteral("Die Anzahl der Level ist %1, Wörter gibt es aber nur für die Level 1 bis %2 (7 bis %3 "
-                               "Zeichen): ab Level %4 kommt ein leeres Wort, und die Übung endet nicht.")
-                    .arg(e.levelAnzahl)
-                    .arg(kHoechstesLevel)
-                    .arg(kMaxWortlaenge)
-                    .arg(kHoechstesLevel + 1)});
+            {fangweiteZeile, QStringLiteral("Die Fangweite ist %1: Damit rastet eine Kachel nur selten ein, oft "
+                                            "lässt sich ein Wort nicht fertig legen. %2")
+                                 .arg(e.fangweite)
+                                 .arg(fangweiteAbhilfe)});
+    if (gelesen.gilt(Einstellung::RundenJeLevel) && e.rundenJeLevel < 1)
+        bericht.probleme.push_back({zeileDer(Einstellung::RundenJeLevel),
+                                    QStringLiteral("Runden je Level ist %1: Das Level steigt nie, die Übung "
+                                                   "endet nicht.")
+                                        .arg(e.rundenJeLevel)});
+    if (gelesen.gilt(Einstellung::LevelAnzahl) && e.levelAnzahl > kHoechstesLevel)
+        bericht.probleme.push_back(
+            {zeileDer(Einstellung::LevelAnzahl),
+             QStringLiteral("Die Anzahl der Level ist %1, Wörter gibt es aber nur für die Level 1 bis %2 (7 bis %3 "
+                            "Zeichen): Ab Level %4 kommt ein leeres Wort, und die Übung endet nicht.")
+                 .arg(e.levelAnzahl)
+                 .arg(kHoechstesLevel)
+                 .arg(kMaxWortlaenge)
+                 .arg(kHoechstesLevel + 1)});
 
     std::vector<Befund> levelProbleme;
     const WortTabelle& woerter = gelesen.woerter;
@@ -115,7 +118,7 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
             const int laenge = zeichenzahl(wort);
             if (wort.isEmpty()) {
                 bericht.probleme.push_back(
-                    {zeile, QStringLiteral("Eine leere Zeile steht als Wort in Level %1: ein "
+                    {zeile, QStringLiteral("Eine leere Zeile steht als Wort in Level %1: Ein "
                                            "leeres Wort hat keine Kacheln und hält die Übung an.")
                                 .arg(level)});
                 continue;
@@ -169,11 +172,11 @@ QStringList berichtZeilen(const Pruefbericht& bericht)
     const qsizetype n = qsizetype(bericht.probleme.size());
     const QString anzahl = n == 1 ? QStringLiteral("1 Problem") : QStringLiteral("%1 Probleme").arg(n);
     if (bericht.spielbar())
-        zeilen.append(QStringLiteral("In Ordnung: die Übung lässt sich mit dieser Datei bis zum Ende spielen."));
+        zeilen.append(QStringLiteral("In Ordnung: Die Übung lässt sich mit dieser Datei bis zum Ende spielen."));
     else if (!bericht.laedt)
         zeilen.append(anzahl + QStringLiteral(": Ziehen lädt diese Datei nicht, die Übung startet nicht."));
     else
-        zeilen.append(anzahl + QStringLiteral(": die Übung lässt sich mit dieser Datei nicht bis zum Ende spielen."));
+        zeilen.append(anzahl + QStringLiteral(": Die Übung lässt sich mit dieser Datei nicht bis zum Ende spielen."));
     return zeilen;
 }
 

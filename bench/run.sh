@@ -10,7 +10,7 @@ build=$(mkdir -p "${1:-$top/build}" && cd "${1:-$top/build}" && pwd)
 runs=${2:-9}
 shift 2 2>/dev/null || shift $#
 programs=("$@")
-[ ${#programs[@]} -gt 0 ] || programs=(Pultino Klick Doppelklick Ziehen Zeichora Normelo Texlauf)
+[ ${#programs[@]} -gt 0 ] || mapfile -t programs < <(awk -F'|' '$1 == "programm" { print $2 }' "$top/programme.txt")
 
 # The benchmark's own programs are built only when asked; turn them on in this build and build what
 # is measured.
@@ -42,7 +42,7 @@ for run in $(seq 1 "$runs"); do
       text) exe=$text ;;
       *) exe=$build/bin/$name ;;
     esac
-    # Ziehen reads its word file from its own folder, which is where it is built.
+    # Ziehen reads the build tree's sample list unless the user has a list of their own.
     line=$(cd "$build/bin" && "$probe" "$exe") || { echo "$name failed to start" >&2; exit 1; }
     echo "$name $line" >>"$results"
   done

@@ -14,6 +14,11 @@ if(PULTINO_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(pultino_settings INTERFACE -fsanitize=address,undefined)
 endif()
+# For the fuzzer's build: every library gets libFuzzer's coverage hooks; only the fuzz target links
+# libFuzzer's main (Ziehen/CMakeLists.txt).
+if(PULTINO_FUZZ)
+  target_compile_options(pultino_settings INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # All programs of the suite, without tests or tools: `cmake --build build --target programs`.
 add_custom_target(programs)
@@ -59,27 +64,57 @@ function(pultino_offscreen_screen test width height)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_QPA_PLATFORMTHEME=;QT_SCALE_FACTOR=${scale}")
 endfunction()
 
-# pultino_typing_program(NAME [more rule sources...] [RESOURCES files...]) — a typing program in the
-# folder NAME: its rules (<folder>_rules.h/.cpp on the course, with any further rule sources), its window
-# (<folder>_window.h/.cpp on the guided input window of guided_input/), main.cpp, pictures in resources/ (reached as
-# :/<folder>/...) and its tests.
-function(pultino_typing_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "RESOURCES")
+# pultino_exercise(NAME [TYPING] [RULES sources...] [RESOURCES files...]) — an exercise in the folder
+# NAME: its rules (<folder>_rules.h/.cpp and further rule sources, a library on Qt Core), its window
+# (<folder>_window.h/.cpp, a library on the widgets), main.cpp, pictures in resources/ (reached as
+# :/<folder>/...) and its tests in tests/. A TYPING exercise stands on the guided input window of
+# guided_input/: its rules on the course, its window on that window.
+function(pultino_exercise name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TYPING" "" "RULES;RESOURCES")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "pultino_exercise(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
   string(TOLOWER ${name} folder)
-  add_library(${folder}_rules STATIC ${folder}_rules.h ${folder}_rules.cpp ${arg_UNPARSED_ARGUMENTS})
+  if(arg_TYPING)
+    set(rules_base guided_input_rules)
+    set(window_base guided_input_window)
+  else()
+    set(rules_base pultino_core)
+    set(window_base pultino_widgets)
+  endif()
+  add_library(${folder}_rules STATIC ${folder}_rules.h ${folder}_rules.cpp ${arg_RULES})
   target_include_directories(${folder}_rules PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${folder}_rules PUBLIC guided_input_rules)
+  target_link_libraries(${folder}_rules PUBLIC ${rules_base})
 
   add_library(${folder}_window STATIC ${folder}_window.h ${folder}_window.cpp)
-  target_link_libraries(${folder}_window PUBLIC ${folder}_rules guided_input_window)
+  target_link_libraries(${folder}_window PUBLIC ${folder}_rules ${window_base})
   if(arg_RESOURCES)
+    # Linked as objects, so programs and tests that use the window get the pictures too.
     qt_add_resources(${folder}_window ${folder}_resources PREFIX /${folder} BASE resources FILES ${arg_RESOURCES})
   endif()
 
   pultino_program(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${folder}_window)
+  set_property(GLOBAL APPEND PROPERTY PULTINO_DECLARED_EXERCISES ${name})
 
   if(BUILD_TESTING)
     add_subdirectory(tests)
   endif()
+endfunction()
+
+# Fails the configuration unless every exercise of programme.txt declared itself with
+# pultino_exercise, and nothing else did.
+function(pultino_check_exercises)
+  get_property(declared GLOBAL PROPERTY PULTINO_DECLARED_EXERCISES)
+  foreach(name IN LISTS PULTINO_UEBUNGEN)
+    if(NOT name IN_LIST declared)
+      message(FATAL_ERROR "programme.txt lists the exercise ${name}, but ${name}/CMakeLists.txt declares none "
+                          "with pultino_exercise(${name} ...)")
+    endif()
+  endforeach()
+  foreach(name IN LISTS declared)
+    if(NOT name IN_LIST PULTINO_UEBUNGEN)
+      message(FATAL_ERROR "pultino_exercise(${name}) is not an exercise of programme.txt")
+    endif()
+  endforeach()
 endfunction()

@@ -54,6 +54,9 @@ e2e_wait_until() {
 e2e_start_x() {
   E2E_TMP=$(mktemp -d)
   trap e2e_cleanup EXIT
+  # The user's and the system's configuration folders are the test's own: a word list of this machine
+  # never counts. A test may point them elsewhere after this.
+  export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CONFIG_DIRS=$E2E_TMP/xdg
   # -noreset: a server that resets when its last client (the readiness check) leaves refuses the next
   # client for a moment.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &

@@ -52,16 +52,11 @@ menu=$((HEIGHT - 558))
 [ "$menu" -gt 0 ] || e2e_fail "no room for the menu bar: window height $HEIGHT"
 px() { echo $((($1 + 7) / 15)); } # twips to pixels, rounded
 
-# Tile: frame left and top, start label left (twips), the program and its window's title. Each start
-# label lies 3360 twips down its frame and is 1335 x 255 twips.
-tiles=(
-  "120 120 960 Klick Maus-Klick-Übung"
-  "3360 120 960 Doppelklick Doppelklick"
-  "6600 120 840 Ziehen Maustraining"
-  "120 4080 960 Zeichora Tastatur kennen lernen"
-  "3360 4080 960 Normelo Übungen zur DIN 5008"
-  "6600 4080 960 Texlauf Schreibtraining"
-)
+# Tile: frame left and top, start label left (twips), the program and its window's title, from
+# programme.txt. Each start label lies 3360 twips down its frame and is 1335 x 255 twips.
+mapfile -t tiles < <(awk -F'|' '$1 == "programm" && $7 != "" { print $8, $9, $10, $2, $6 }' \
+  "$(dirname "$E2E_LIB")/../programme.txt")
+[ ${#tiles[@]} -gt 0 ] || e2e_fail "programme.txt lists no tile"
 opened=()
 for tile in "${tiles[@]}"; do
   read -r left top label program name <<<"$tile"

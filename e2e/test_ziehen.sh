@@ -16,7 +16,7 @@ slot_colour='rgb(128,128,255)'
 grey='rgb(160,160,160)'
 
 # Starts Ziehen with a word file of one level and one word (Windows-1252 bytes, as printf writes them) in a
-# folder of its own, since the program reads Woerter.dat beside itself. Sets pid, win, X, Y (the window's
+# folder of its own, beside the program (e2e_start_x leaves no list of the user's own to come first). Sets pid, win, X, Y (the window's
 # place on the screen), WIDTH, HEIGHT and menu (the height of the menu bar above the client area).
 start_ziehen() {
   local dir=$E2E_TMP/ziehen$1

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Ziehen with word lists it cannot use: a first word that is too short beside the program, a UTF-16 file
-# as the user's own list, a UTF-8 file with a Windows-1252 byte as the system's list, no list anywhere,
-# a file far too large. Each time the box titled "Maus" appears instead of the exercise window and
-# names the full path of the file it read (or every place it looked), as a screen reader gets the
-# box's text over the accessibility bus; after Return the program ends with status 1 (an exit, not a
+# as the user's own list, a UTF-8 file with a Windows-1252 byte as the system's list, a Windows-1252 file
+# with a word in UTF-8 as the user's list, no list anywhere, a file far too large. Each time the box
+# titled "Maus" appears instead of the exercise window and names the full path of the file it read (or
+# every place it looked), as a screen reader gets the box's text over the accessibility bus; after
+# Return the program ends with status 1 (an exit, not a
 # signal). Needs dbus-daemon and at-spi2-core besides Xvfb and xdotool.
 
 # A private session bus for this test alone, ended with it.
@@ -55,6 +56,7 @@ run_case() {
     short) printf '5\r\n100\r\n3\r\n7\r\nHaus\r\nFenster\r\n' >"$dir/Woerter.dat" ;;
     user-utf16) printf '\xff\xfe5\x00\r\x00\n\x00' >"$user_list" ;;
     system-mixed) printf '5\r\n100\r\n3\r\n7\r\nSch\xc3\xbcler\r\nGr\xfcnkohl\r\n' >"$system_list" ;;
+    user-utf8-word) printf '1\r\n100\r\n2\r\n2\r\nSch\xfcler\r\nGr\xfcnkohl\r\nM\xc3\xa4dchen\r\n' >"$user_list" ;;
     missing) ;;
     huge) head -c $((17 * 1024 * 1024)) /dev/zero | tr '\0' 'x' >"$dir/Woerter.dat" ;;
   esac
@@ -78,6 +80,8 @@ run_case() {
 run_case short "Datei: $E2E_TMP/short/Woerter.dat" "Zeile 5: Das Wort „Haus“"
 run_case user-utf16 "Datei: $user_list" "Zeile 1: Die Datei ist in UTF-16 gespeichert"
 run_case system-mixed "Datei: $system_list" "Zeile 6: Die Datei ist in UTF-8 geschrieben" "Byte 0xFC"
+run_case user-utf8-word "Datei: $user_list" "Zeile 7: Diese Zeile sieht nach UTF-8 in einer Windows-1252-Datei (ANSI) aus" \
+  "als „UTF-8“ speichern"
 run_case missing "$E2E_TMP/missing/Woerter.dat" "$user_list" "$E2E_TMP/xdg1/pultino/Woerter.dat" "$system_list"
 run_case huge "Datei: $E2E_TMP/huge/Woerter.dat" "höchstens 4194304 Bytes"
 echo "PASS: each unusable word list brought the Maus box naming its full path, and status 1"

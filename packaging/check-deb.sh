@@ -19,7 +19,11 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root/pkg"
 mkdir -p "$root/control"
 dpkg-deb -e "$deb" "$root/control"
-programs=(Pultino Klick Doppelklick Ziehen Zeichora Normelo Texlauf pultino-woerter-pruefen)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The suite's programs and fonts: programme.txt.
+mapfile -t suite < <(awk -F'|' '$1 == "programm" { print $2 }' "$top/programme.txt")
+mapfile -t font_packages < <(awk -F'|' '$1 == "schrift" { print $2 }' "$top/programme.txt")
+programs=("${suite[@]}" pultino-woerter-pruefen)
 
 # Programs: all in /usr/lib/pultino, and nowhere else an executable file.
 for p in "${programs[@]}"; do
@@ -46,7 +50,7 @@ beside=$(cd "$root/pkg" && find . -name Woerter.dat ! -path ./etc/xdg/pultino/Wo
 [ -z "$beside" ] || fail "Woerter.dat is installed elsewhere as well: $beside"
 
 # Desktop entries: one per program, ids example.pultino.<Program>, each starting a file of the package.
-for p in Pultino Klick Doppelklick Ziehen Zeichora Normelo Texlauf; do
+for p in "${suite[@]}"; do
   entry=$root/pkg/usr/share/applications/example.pultino.$p.desktop
   [ -f "$entry" ] || { fail "no desktop entry example.pultino.$p.desktop"; continue; }
   exec=$(sed -n 's/^Exec=//p' "$entry")
@@ -74,10 +78,23 @@ debug_files=$(dpkg-deb -c "$dbgsym" 2>/dev/null | grep -c '/usr/lib/debug/.build
 
 # What running needs beyond the linked libraries, and the Wayland plugin recommended.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation fonts-freefont-ttf fonts-comic-neue fonts-quicksand; do
+for needed in libqt6gui6 libqt6widgets6 libqt6svg6 "${font_packages[@]}"; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# FreeSans is only a fallback behind Liberation Sans.
+! grep -q fonts-freefont <<<"$depends" || fail "Depends names fonts-freefont: $depends"
 grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "qt6-wayland is not recommended"
+
+# One version: the changelog's, in the manual pages and the AppStream release, with its date.
+version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+date=$(date -u -d "$(dpkg-parsechangelog -l "$top/debian/changelog" -S Date)" +%F)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package is $(dpkg-deb -f "$deb" Version), the changelog says $version"
+for page in pultino pultino-woerter-pruefen; do
+  zcat "$root/pkg/usr/share/man/man1/$page.1.gz" 2>/dev/null | head -n 1 | grep -qF "\"Pultino $version\"" ||
+    fail "$page(1) does not say Pultino $version"
+done
+grep -qF "<release version=\"$version\" date=\"$date\"/>" "$root/pkg/usr/share/metainfo/example.pultino.Pultino.metainfo.xml" ||
+  fail "the AppStream release is not $version of $date"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures problem(s) in $deb" >&2

@@ -37,9 +37,26 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
+
+// The suite's programs with their windows' titles, as programme.txt lists them.
+struct Programm {
+    const char* name;
+    const char16_t* fenstertitel;
+};
+constexpr Programm kProgramme[] = {
+#include "programme_daten.inc"
+};
+
+// The client areas in twips, as the layouts give them, and the information window's.
+const std::pair<const char*, QSize> kGroessen[] = {
+    {"Klick", QSize(11880, 8130)},   {"Doppelklick", QSize(9480, 6795)}, {"Ziehen", QSize(9480, 6510)},
+    {"Zeichora", QSize(6600, 4305)}, {"Normelo", QSize(6600, 4305)},     {"Texlauf", QSize(7890, 4080)},
+    {"Pultino", QSize(9855, 8370)},  {"Information", QSize(7110, 5265)},
+};
 
 pultino::WindowLayout fenstergroesse(const QString& programm)
 {
@@ -407,18 +424,27 @@ private Q_SLOTS:
         QCOMPARE(fehler.isEmpty(), passt);
     }
 
+    // Every program of the table is built here, and its window has the title the table gives it
+    // (the launcher and the tests of the installed suite find the windows by it).
+    void jedesProgrammDerTabelle()
+    {
+        for (const Programm& p : kProgramme) {
+            const std::unique_ptr<QWidget> fenster = baue(QString::fromLatin1(p.name));
+            QCOMPARE(fenster->windowTitle(), QString::fromUtf16(p.fenstertitel));
+        }
+        // And the sizes below know every program of the table.
+        for (const Programm& p : kProgramme)
+            QVERIFY2(std::any_of(std::begin(kGroessen), std::end(kGroessen),
+                                 [&p](const auto& g) { return std::strcmp(g.first, p.name) == 0; }),
+                     p.name);
+    }
+
     void fenster_data()
     {
         QTest::addColumn<QString>("programm");
         QTest::addColumn<QSize>("twips");
-        QTest::newRow("Klick") << QStringLiteral("Klick") << QSize(11880, 8130);
-        QTest::newRow("Doppelklick") << QStringLiteral("Doppelklick") << QSize(9480, 6795);
-        QTest::newRow("Ziehen") << QStringLiteral("Ziehen") << QSize(9480, 6510);
-        QTest::newRow("Zeichora") << QStringLiteral("Zeichora") << QSize(6600, 4305);
-        QTest::newRow("Normelo") << QStringLiteral("Normelo") << QSize(6600, 4305);
-        QTest::newRow("Texlauf") << QStringLiteral("Texlauf") << QSize(7890, 4080);
-        QTest::newRow("Pultino") << QStringLiteral("Pultino") << QSize(9855, 8370);
-        QTest::newRow("Information") << QStringLiteral("Information") << QSize(7110, 5265);
+        for (const auto& [programm, twips] : kGroessen)
+            QTest::newRow(programm) << QString::fromLatin1(programm) << twips;
     }
 
     // Where the screen has room, the window is the layout's size in device-independent pixels (15 twips
@@ -469,7 +495,8 @@ private Q_SLOTS:
     void symbole()
     {
         QHash<QByteArray, QString> vergeben;
-        for (const char* programm : {"Klick", "Doppelklick", "Ziehen", "Zeichora", "Normelo", "Texlauf", "Pultino"}) {
+        for (const Programm& p : kProgramme) {
+            const char* programm = p.name;
             const std::unique_ptr<QWidget> fenster = baue(QString::fromLatin1(programm));
             const QImage bild = fenster->windowIcon().pixmap(32, 32).toImage();
             QVERIFY2(!bild.isNull(), programm);
@@ -595,9 +622,9 @@ private Q_SLOTS:
     void rollen_data()
     {
         QTest::addColumn<QString>("programm");
-        for (const char* programm :
-             {"Klick", "Doppelklick", "Ziehen", "Zeichora", "Normelo", "Texlauf", "Pultino", "Information"})
-            QTest::newRow(programm) << QString::fromLatin1(programm);
+        for (const Programm& p : kProgramme)
+            QTest::newRow(p.name) << QString::fromLatin1(p.name);
+        QTest::newRow("Information") << QStringLiteral("Information");
     }
 
     // A screen reader finds every main window as a window ("frame" on the accessibility bus), so that it
@@ -619,8 +646,8 @@ private Q_SLOTS:
     void namen_data()
     {
         QTest::addColumn<QString>("programm");
-        for (const char* programm : {"Klick", "Doppelklick", "Ziehen", "Zeichora", "Normelo", "Texlauf", "Pultino"})
-            QTest::newRow(programm) << QString::fromLatin1(programm);
+        for (const Programm& p : kProgramme)
+            QTest::newRow(p.name) << QString::fromLatin1(p.name);
     }
 
     // Buttons, clickable labels, input boxes, tiles and pictures each have a name that says what they

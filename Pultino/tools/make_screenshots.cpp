@@ -8,6 +8,7 @@
 #include <pultino/widgets/services.h>
 
 #include <doppelklick_window.h>
+#include <kacheln.h>
 #include <klick_window.h>
 #include <normelo_window.h>
 #include <texlauf_window.h>
@@ -130,6 +131,11 @@ int main(int argc, char** argv)
     pultino::setMessageHandler([](const QString&, const QString&) {});
     pultino::setEndHandler([] {});
     bool gut = true;
+    QStringList gemacht;
+    const auto mache = [&](const QImage& bild, const QString& programm) {
+        gut &= speichere(bild, ordner, programm);
+        gemacht.append(programm);
+    };
 
     {
         // A few hits in: the button is still large, has jumped and counts down on its face.
@@ -143,7 +149,7 @@ int main(int argc, char** argv)
             return 1;
         }
         const QPoint mitte = knopf->mapTo(&fenster, knopf->rect().center());
-        gut &= speichere(ausschnitt(fenster, mitte, 1.0), ordner, QStringLiteral("Klick"));
+        mache(ausschnitt(fenster, mitte, 1.0), QStringLiteral("Klick"));
     }
     {
         doppelklick::DoppelklickFenster fenster;
@@ -154,7 +160,7 @@ int main(int argc, char** argv)
                                Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(feld, &doppel);
         }
-        gut &= speichere(verkleinert(fenster), ordner, QStringLiteral("Doppelklick"));
+        mache(verkleinert(fenster), QStringLiteral("Doppelklick"));
     }
     {
         ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(QString::fromLocal8Bit(argv[2]));
@@ -168,22 +174,29 @@ int main(int argc, char** argv)
         welt.zufall = [zahlen] { return zahlen->next(); };
         welt.zufallNeuSaeen = [] {};
         ziehen::ZiehenFenster fenster(daten.einstellungen, std::move(daten.woerter), std::move(welt));
-        gut &= speichere(verkleinert(fenster), ordner, QStringLiteral("Ziehen"));
+        mache(verkleinert(fenster), QStringLiteral("Ziehen"));
     }
     {
         auto fenster = std::make_unique<zeichora::ZeichoraFenster>();
         tippe(*fenster, QStringLiteral("wissbeg"));
-        gut &= speichere(verkleinert(*fenster), ordner, QStringLiteral("Zeichora"));
+        mache(verkleinert(*fenster), QStringLiteral("Zeichora"));
     }
     {
         auto fenster = std::make_unique<normelo::NormeloFenster>();
         tippe(*fenster, QStringLiteral("Schulze ./"));
-        gut &= speichere(verkleinert(*fenster), ordner, QStringLiteral("Normelo"));
+        mache(verkleinert(*fenster), QStringLiteral("Normelo"));
     }
     {
         auto fenster = std::make_unique<texlauf::TexlaufFenster>();
         tippe(*fenster, QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie"));
-        gut &= speichere(ganzeBreite(*fenster), ordner, QStringLiteral("Texlauf"));
+        mache(ganzeBreite(*fenster), QStringLiteral("Texlauf"));
+    }
+    // A tile of programme.txt without a picture made here would show an old one, or none.
+    for (const auswahl::Kachel& kachel : auswahl::kKacheln) {
+        if (!gemacht.contains(QString::fromLatin1(kachel.programm))) {
+            std::fprintf(stderr, "no screenshot is made for the tile of %s\n", kachel.programm);
+            gut = false;
+        }
     }
     return gut ? 0 : 1;
 }

@@ -126,8 +126,10 @@ void TestWoerter::fehler_data()
     QTest::newRow("Überlauf vor zu kleinem Wert") << QStringList{"0", "100", "3", "99999"} << 4 << "Überlauf";
     QTest::newRow("zu klein für 16 Bit, aber mindestens 1 verlangt")
         << QStringList{"-40000"} << 1 << "„-40000“, erlaubt ist 1 bis 32767";
-    QTest::newRow("erstes Wort mit 4 Zeichen (Level -2)") << mit(kStandard, {"Haus"}) << 5 << "Level -2";
-    QTest::newRow("leere erste Zeile der Liste (Level -6)") << mit(kStandard, {""}) << 5 << "Level -6";
+    QTest::newRow("erstes Wort mit 4 Zeichen: zu kurz, kein Level")
+        << mit(kStandard, {"Haus"}) << 5 << "Das Wort „Haus“ hat nur 4 Zeichen. Die Wortliste muss mit Wörtern aus 7";
+    QTest::newRow("leere erste Zeile der Liste")
+        << mit(kStandard, {""}) << 5 << "Eine leere Zeile steht vor dem ersten Wort.";
     QTest::newRow("14 Zeichen bei 7 Level (Level 8)")
         << mit(kStandard, {"Fenster", "Weihnachtsbaum"}) << 6 << "Level 8";
     QTest::newRow("14 Zeichen bei 8 Level: zu viele Kacheln")
@@ -148,6 +150,9 @@ void TestWoerter::fehler()
     QCOMPARE(ergebnis.fehler.size(), std::size_t(1));
     QCOMPARE(ergebnis.fehler.front().zeile, zeile);
     QVERIFY2(ergebnis.fehler.front().text.contains(grund), qPrintable(ergebnis.fehler.front().text));
+    // No level below 1 is ever named: the teacher's file has none.
+    QVERIFY2(!ergebnis.fehler.front().text.contains(QStringLiteral("Level -")),
+             qPrintable(ergebnis.fehler.front().text));
 }
 
 void TestWoerter::datei_data()
@@ -211,17 +216,22 @@ void TestWoerter::fehlendeDateiUndMeldung()
     const QString meldung = ladefehlerMeldung(QStringLiteral("C:\\Ziehen\\Woerter.dat"), kurz.fehler.front());
     QVERIFY(meldung.startsWith(QStringLiteral("Die Wortliste kann nicht geladen werden.")));
     QVERIFY(meldung.contains(QStringLiteral("Datei: C:\\Ziehen\\Woerter.dat")));
-    QVERIFY(meldung.contains(QStringLiteral("Zeile 5: Das Wort „Haus“ (4 Zeichen) käme in Level -2.")));
+    QVERIFY(meldung.contains(QStringLiteral("\nZeile 5: Das Wort „Haus“ hat nur 4 Zeichen. Die Wortliste muss mit "
+                                            "Wörtern aus 7 Zeichen beginnen")));
+    QVERIFY(!meldung.contains(QChar(13)));
 }
 
 void TestWoerter::orteInDieserReihenfolge()
 {
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
-    const QString programm = tmp.filePath(QStringLiteral("programm"));
+    const QString programm = tmp.filePath(QStringLiteral("suite/lib/pultino"));
     const QString benutzer = tmp.filePath(QStringLiteral("home/.config"));
     const QString system1 = tmp.filePath(QStringLiteral("etc/xdg"));
     const QString system2 = tmp.filePath(QStringLiteral("usr/etc/xdg"));
+    const QString beispiel = tmp.filePath(QStringLiteral("suite/etc/xdg/pultino"));
+    QVERIFY(QDir().mkpath(programm));
+    QVERIFY(QDir().mkpath(beispiel));
     const QByteArray alteHome = qgetenv("XDG_CONFIG_HOME");
     const QByteArray alteDirs = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_HOME", benutzer.toLocal8Bit());
@@ -232,29 +242,44 @@ void TestWoerter::orteInDieserReihenfolge()
             wert.isNull() ? qunsetenv(name) : qputenv(name, wert);
     });
 
-    const QStringList erwartet = {
-        programm + QStringLiteral("/Woerter.dat"), benutzer + QStringLiteral("/pultino/Woerter.dat"),
-        system1 + QStringLiteral("/pultino/Woerter.dat"), system2 + QStringLiteral("/pultino/Woerter.dat")};
-    QCOMPARE(woerterOrte(programm), erwartet);
-    QCOMPARE(woerterDatei(programm), QString());
-    const QString keine = nichtGefundenMeldung(woerterOrte(programm));
-    for (const QString& ort : erwartet)
-        QVERIFY2(keine.contains(ort), qPrintable(keine));
+    // The sample's folders as the build gives them: one that exists under this suite, one that does
+    // not (the build folder's, seen from an installed suite), and one that is the system's as well.
+    const QStringList beispielOrdner = {QStringLiteral("../../etc/xdg/pultino"), QStringLiteral("../etc/xdg/pultino"),
+                                        system2 + QStringLiteral("/pultino")};
+    QVERIFY(QDir().mkpath(system2 + QStringLiteral("/pultino")));
+    using Art = WoerterOrt::Art;
+    const std::vector<std::pair<Art, QString>> erwartet = {
+        {Art::Benutzer, benutzer + QStringLiteral("/pultino/Woerter.dat")},
+        {Art::BeiDenProgrammen, programm + QStringLiteral("/Woerter.dat")},
+        {Art::System, system1 + QStringLiteral("/pultino/Woerter.dat")},
+        {Art::System, system2 + QStringLiteral("/pultino/Woerter.dat")},
+        {Art::Beispiel, beispiel + QStringLiteral("/Woerter.dat")}};
+    const std::vector<WoerterOrt> orte = woerterOrte(programm, beispielOrdner);
+    QCOMPARE(orte.size(), erwartet.size());
+    for (std::size_t i = 0; i < orte.size(); ++i) {
+        QCOMPARE(orte[i].art, erwartet[i].first);
+        QCOMPARE(orte[i].pfad, erwartet[i].second);
+    }
+    QCOMPARE(woerterDatei(orte), QString());
+    const QString keine = nichtGefundenMeldung(orte);
+    for (const auto& [art, ort] : erwartet)
+        QVERIFY2(keine.contains(ort + QStringLiteral("  (") + beschreibung(art) + u')'), qPrintable(keine));
 
     // Each list present; taking them away from the front leaves the next in line.
-    for (const QString& ort : erwartet) {
+    for (const auto& [art, ort] : erwartet) {
         QVERIFY(QDir().mkpath(QFileInfo(ort).path()));
         QFile f(ort);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     // A folder of that name is no word list.
-    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("ordner/Woerter.dat"))));
-    QCOMPARE(woerterDatei(tmp.filePath(QStringLiteral("ordner"))), erwartet[1]);
-    for (const QString& ort : erwartet) {
-        QCOMPARE(woerterDatei(programm), ort);
+    const QString ordner = tmp.filePath(QStringLiteral("ordner"));
+    QVERIFY(QDir().mkpath(ordner + QStringLiteral("/Woerter.dat")));
+    QCOMPARE(woerterDatei(woerterOrte(ordner, {})), erwartet[0].second);
+    for (const auto& [art, ort] : erwartet) {
+        QCOMPARE(woerterDatei(woerterOrte(programm, beispielOrdner)), ort);
         QVERIFY(QFile::remove(ort));
     }
-    QCOMPARE(woerterDatei(programm), QString());
+    QCOMPARE(woerterDatei(woerterOrte(programm, beispielOrdner)), QString());
 }
 
 void TestWoerter::pruefen_data()
@@ -281,7 +306,7 @@ void TestWoerter::pruefen_data()
         << QStringList{"Level 1 ", "Level 2 ", "Level 3 ", "Level 4 ", "Level 5 ", "Level 6 ", "Level 7 "} << 0;
     QTest::newRow("alle Ladefehler auf einmal")
         << mit({"2", "99999", "3", "7", "Haus"}, mit(voll.mid(0, 13), {"Weihnachtsbaum", voll[13]}))
-        << QList<int>{2, 5, 19} << QStringList{"Überlauf", "Level -2", "Level 8"} << 0;
+        << QList<int>{2, 5, 19} << QStringList{"Überlauf", "„Haus“ hat nur 4 Zeichen", "Level 8"} << 0;
     QTest::newRow("Einstellungen ohne Ende") << mit({"2", "0", "-1", "8"}, voll) << QList<int>{2, 3, 4}
                                              << QStringList{"Fangweite", "Runden", "Level 8"} << 0;
     QTest::newRow("kürzeres Wort nach längerem ist ein Hinweis, leeres Wort ein Problem")
@@ -289,7 +314,7 @@ void TestWoerter::pruefen_data()
         << QStringList{"leere Zeile"} << 1;
     QTest::newRow("abgelehnte Einstellungen: nichts über Level aus Standardwerten")
         << mit({"0", "100", "3", "-5"}, {"Haus"}) << QList<int>{1, 4, 5}
-        << QStringList{"Wörter je Level ist 0", "Anzahl der Level ist -5", "Level -2"} << 0;
+        << QStringList{"Wörter je Level ist 0", "Anzahl der Level ist -5", "„Haus“ hat nur 4 Zeichen"} << 0;
     QTest::newRow("abgelehnte Level-Anzahl: ein Wort über 13 Zeichen bleibt ein Fehler")
         << mit({"2", "100", "3", "0"}, mit(voll, {"Weihnachtsbaum"})) << QList<int>{4, 19}
         << QStringList{"mindestens 1", "höchstens 13 Zeichen"} << 0;

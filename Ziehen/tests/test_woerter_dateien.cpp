@@ -116,7 +116,7 @@ void TestWoerterDateien::pruefenUndLaden_data()
     // One word per level, one round per level, two levels: small files that still go through a level.
     const QByteArray kopf = "1\r\n100\r\n1\r\n2\r\n";
 
-    QTest::newRow("die Beispieldatei (Windows-1252)")
+    QTest::newRow("die Beispieldatei (UTF-8)")
         << beispiel.readAll() << int(kSpielbar) << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
     QTest::newRow("Windows-1252 lädt wie gemeint") << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl"}) << int(kSpielbar)
                                                    << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
@@ -124,6 +124,19 @@ void TestWoerterDateien::pruefenUndLaden_data()
     QTest::newRow("Windows-1252 mit einem zufällig gültigen UTF-8-Paar lädt wie gemeint")
         << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl", "#", "Zum Beispiel \x84Stra\xDF\x93."}) << int(kSpielbar)
         << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
+    QTest::newRow("ein Wort in UTF-8 in einer Windows-1252-Datei")
+        << datei(kopf, {"Sch\xFCler",
+                        "M\xC3\xA4"
+                        "dchen",
+                        "Gr\xFCnkohl"})
+        << int(kLaedtNicht) << QList<int>{6} << QList<int>{}
+        << QStringList{"Zeile 6: Diese Zeile sieht nach UTF-8 in einer Windows-1252-Datei (ANSI) aus: „ä“",
+                       "erscheint als „Ã¤“", "als „UTF-8“ speichern"};
+    QTest::newRow("ein Gedankenstrich in UTF-8 hinter dem Ende der Wortliste")
+        << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl", "#",
+                        "Stra\xDF"
+                        "e \xE2\x80\x93 Gasse"})
+        << int(kLaedtNicht) << QList<int>{8} << QList<int>{} << QStringList{"„–“ ist hier in UTF-8", "„â€““"};
     QTest::newRow("UTF-8 mit BOM lädt wie gemeint")
         << datei("\xEF\xBB\xBF" + kopf, {"Sch\xC3\xBCler", "Gr\xC3\xBCnkohl"}, "\n") << int(kSpielbar) << QList<int>{}
         << QList<int>{} << QStringList{"In Ordnung"};
@@ -140,15 +153,17 @@ void TestWoerterDateien::pruefenUndLaden_data()
         << datei("1\r\n8\r\n1\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kSpielbar) << QList<int>{} << QList<int>{}
         << QStringList{"In Ordnung"};
 
-    QTest::newRow("Fangweite 7: so gut wie nie")
+    QTest::newRow("Fangweite 7: selten, mit dem, was statt dessen zu schreiben ist")
         << datei("1\r\n7\r\n1\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt) << QList<int>{2} << QList<int>{}
-        << QStringList{"Die Fangweite ist 7", "nur manchmal", "Ab 8"};
+        << QStringList{"Die Fangweite ist 7: Damit rastet eine Kachel nur selten ein",
+                       "Schreiben Sie in Zeile 2 eine Zahl ab 8; üblich ist 100."};
     QTest::newRow("Fangweite 1") << datei("1\r\n1\r\n1\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt)
-                                 << QList<int>{2} << QList<int>{} << QStringList{"so gut wie nie"};
+                                 << QList<int>{2} << QList<int>{} << QStringList{"nur selten"};
     QTest::newRow("Fangweite 0") << datei("1\r\n0\r\n1\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt)
-                                 << QList<int>{2} << QList<int>{} << QStringList{"keine Kachel rastet ein"};
+                                 << QList<int>{2} << QList<int>{}
+                                 << QStringList{"Die Fangweite ist 0: Keine Kachel rastet ein"};
     QTest::newRow("Runden je Level 0") << datei("1\r\n100\r\n0\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt)
-                                       << QList<int>{3} << QList<int>{} << QStringList{"das Level steigt nie"};
+                                       << QList<int>{3} << QList<int>{} << QStringList{"Das Level steigt nie"};
     QTest::newRow("8 Level") << datei("1\r\n100\r\n1\r\n8\r\n", {"Fenster"}) << int(kHaelt)
                              << QList<int>{4, 0, 0, 0, 0, 0, 0} << QList<int>{}
                              << QStringList{"nur für die Level 1 bis 7", "Level 2 (Wörter mit 8 Zeichen) hat 0 von 1"};
@@ -182,7 +197,7 @@ void TestWoerterDateien::pruefenUndLaden_data()
         << QStringList{"Wörter je Level ist „99999“, erlaubt ist 1 bis 32767",
                        "Die Fangweite ist „-40000“, erlaubt ist -32768 bis 32767"};
     QTest::newRow("zu kurzes erstes Wort") << datei(kopf, {"Haus", "Fenster"}) << int(kLaedtNicht) << QList<int>{5, 0}
-                                           << QList<int>{} << QStringList{"„Haus“ (4 Zeichen) käme in Level -2"};
+                                           << QList<int>{} << QStringList{"„Haus“ hat nur 4 Zeichen"};
     QTest::newRow("zu große Datei") << QByteArray(4 * 1024 * 1024 + 1, 'x') << int(kLaedtNicht) << QList<int>{0}
                                     << QList<int>{} << QStringList{"höchstens 4194304 Bytes (4 MB)"};
 }

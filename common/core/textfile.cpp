@@ -14,6 +14,12 @@ struct Utf8Scan {
     qsizetype multiByte = 0; // well-formed sequences of two to four bytes
     qsizetype broken = 0;    // bytes that start no well-formed sequence
     qsizetype firstBroken = -1;
+    // Sequences that Windows-1252 text almost never holds by chance: three or four bytes, or two that
+    // start with C2 or C3 ("Â", "Ã" followed by a sign). Every German letter outside ASCII, and the
+    // typographic quotes and dashes, are such sequences in UTF-8; a capital umlaut or "ß" followed
+    // by a sign ("ß“" is DF 93) is not counted.
+    qsizetype telltale = 0;
+    qsizetype firstTelltale = -1;
 };
 
 // The length of the well-formed multi-byte sequence at p[i], or 0 when there is none.
@@ -60,6 +66,8 @@ Utf8Scan scanUtf8(const QByteArray& bytes, qsizetype from)
         }
         if (const int length = sequenceAt(p, n, i)) {
             ++scan.multiByte;
+            if ((length > 2 || p[i] <= 0xC3) && scan.telltale++ == 0)
+                scan.firstTelltale = i;
             i += length;
             continue;
         }
@@ -110,6 +118,25 @@ EncodingProblem strayByte(const QByteArray& bytes, const Utf8Scan& scan, const Q
     return {lineOf(bytes, scan.firstBroken), reason};
 }
 
+// A UTF-8 character in a file that is otherwise Windows-1252: an editor that writes UTF-8 added a word
+// to a Windows-1252 file, and "ä" would show as "Ã¤".
+EncodingProblem utf8InWindows1252(const QByteArray& bytes, const Utf8Scan& scan)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const QByteArray sequence = bytes.mid(scan.firstTelltale, sequenceAt(p, bytes.size(), scan.firstTelltale));
+    QString asAnsi;
+    for (const char b : sequence)
+        asAnsi += charFromAnsi(static_cast<std::uint8_t>(b));
+    QString reason = QStringLiteral("Diese Zeile sieht nach UTF-8 in einer Windows-1252-Datei (ANSI) aus: „%1“ ist "
+                                    "hier in UTF-8 geschrieben und erscheint als „%2“. Bitte die Datei im Editor "
+                                    "öffnen, das Zeichen in dieser Zeile neu schreiben und die ganze Datei "
+                                    "einheitlich als „UTF-8“ speichern.")
+                         .arg(QString::fromUtf8(sequence), asAnsi);
+    if (scan.telltale > 1)
+        reason += QStringLiteral(" Die Datei enthält %1 solche Zeichen.").arg(scan.telltale);
+    return {lineOf(bytes, scan.firstTelltale), reason};
+}
+
 QString windows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
@@ -128,7 +155,7 @@ DecodedText decodeTextChecked(const QByteArray& bytes)
         decoded.text = windows1252(bytes);
         decoded.problem = EncodingProblem{
             1, QStringLiteral("Die Datei ist in UTF-16 gespeichert (manche Editoren nennen das „Unicode“). Gelesen "
-                              "werden nur UTF-8 und Windows-1252 (ANSI): bitte die Datei als „UTF-8“ speichern.")};
+                              "werden nur UTF-8 und Windows-1252 (ANSI): Bitte die Datei als „UTF-8“ speichern.")};
         return decoded;
     }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -149,6 +176,8 @@ DecodedText decodeTextChecked(const QByteArray& bytes)
     if (scan.multiByte > 0 && scan.multiByte >= scan.broken)
         decoded.problem = strayByte(bytes, scan, QStringLiteral("Die Datei ist in UTF-8 geschrieben"),
                                     QStringLiteral("Bitte die ganze Datei einheitlich als „UTF-8“ speichern."));
+    else if (scan.telltale > 0)
+        decoded.problem = utf8InWindows1252(bytes, scan);
     return decoded;
 }
 
@@ -185,7 +214,7 @@ std::optional<TextLines> readTextLines(const QString& path, QString* whyNot, qin
         return fail(QStringLiteral("Die Datei kann nicht geöffnet werden."));
     const QByteArray bytes = file.read(maxBytes + 1);
     if (bytes.size() > maxBytes)
-        return fail(QStringLiteral("Die Datei ist zu groß: erlaubt sind höchstens %1 Bytes (%2 MB).")
+        return fail(QStringLiteral("Die Datei ist zu groß: Erlaubt sind höchstens %1 Bytes (%2 MB).")
                         .arg(maxBytes)
                         .arg(double(maxBytes) / (1024 * 1024)));
     DecodedText decoded = decodeTextChecked(bytes);

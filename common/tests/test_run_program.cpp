@@ -132,6 +132,9 @@ private Q_SLOTS:
                  qPrintable(said));
         QVERIFY2(said.contains(named), qPrintable(said));
         QVERIFY2(!said.contains(QStringLiteral("Reinstalling")), qPrintable(said));
+        // Qt's own words from the probe ("qt.qpa.xcb: could not connect to display") do not follow it.
+        QVERIFY2(!said.contains(QStringLiteral("qt.qpa")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("could not connect")), qPrintable(said));
         QVERIFY(child.readAllStandardOutput().isEmpty());
     }
 };

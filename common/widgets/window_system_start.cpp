@@ -49,15 +49,8 @@ std::vector<Held>& heldMessages()
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         text += QStringLiteral(", ") + setting("QT_QPA_PLATFORM");
     text += QStringLiteral(")\n");
-    // What the window system said, without Qt's own conclusion about its plugins.
-    for (const Held& h : heldMessages()) {
-        if (h.category == "qt.qpa.plugin")
-            continue;
-        text += QStringLiteral("  ");
-        if (!h.category.isEmpty() && h.category != "default")
-            text += QString::fromLatin1(h.category) + QStringLiteral(": ");
-        text += h.message + QLatin1Char('\n');
-    }
+    // The German text stands alone: what Qt said while it probed the window system ("could not
+    // connect to display", its plugin advice) is dropped with the held messages.
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);

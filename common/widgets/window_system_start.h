@@ -6,7 +6,7 @@ namespace pultino {
 
 // Without a reachable window system Qt stops the program with an abort and the advice to reinstall it.
 // While the window system is being opened, Qt's messages are held back: if it cannot be opened, the
-// program says in German what is missing and ends with status 1; otherwise they are passed on.
+// program says in German what is missing, alone, and ends with status 1; otherwise they are passed on.
 class WindowSystemStart {
 public:
     // Starts holding Qt's messages back. It returns argc, so that it can run in the argument list of

@@ -1,4 +1,5 @@
 #include <guided_input/guided_input_window.h>
+#include <guided_input/tastatur_fenster.h>
 
 #include <pultino/widgets/accessible.h>
 #include <pultino/widgets/colors.h>
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 
 namespace guided_input {
@@ -308,6 +310,13 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
     setTabOrder(eingabe_, wiederholenKnopf_);
     setTabOrder(wiederholenKnopf_, infoKnopf_);
     verbinden();
+
+    // F2 brings back the keyboard window that the learner has closed.
+    auto* tastaturTaste = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(tastaturTaste, &QShortcut::activated, this, [this] {
+        if (tastatur_)
+            tastatur_->anzeigen();
+    });
 }
 
 EingabeFenster::~EingabeFenster() = default;
@@ -459,6 +468,22 @@ void EingabeFenster::zeigen()
     setzeEingabeText(a.eingabe);
     pultino::setForeColor(eingabe_, a.eingabeFarbe);
     zeigt_ = false;
+    tastaturNachfuehren();
+}
+
+void EingabeFenster::tastaturNachfuehren()
+{
+    const int nr = kurs_->aufgabeNr();
+    // Before the first "Start" there is nothing to type, and the window is not made, so that the
+    // exercise opens as fast as without it. After the last item the program ends.
+    if (nr < 0 || nr >= kurs_->aufgaben().size())
+        return;
+    const bool neu = !tastatur_;
+    if (neu)
+        tastatur_ = new TastaturFenster(this);
+    tastatur_->eingabeGeaendert(kurs_->aufgabe().ziel, kurs_->ansicht().eingabe);
+    if (neu)
+        tastatur_->anzeigen();
 }
 
 void EingabeFenster::beschreibungZeigen(bool falsch)

@@ -17,6 +17,7 @@ class CommandButton;
 namespace guided_input {
 
 class Vorlage;
+class TastaturFenster;
 
 // A control's place in twips, relative to the window's client area.
 struct Platz {
@@ -100,6 +101,8 @@ private:
     void setzeEingabeText(const QString& text);
     void beschreibungZeigen(bool falsch);
     QWidget* fokusWidget(FokusZiel ziel) const;
+    // The keyboard window: made at the first "Start", then told of every change of the input.
+    void tastaturNachfuehren();
 
     EingabeUebung* kurs_ = nullptr;
 
@@ -114,6 +117,8 @@ private:
     pultino::CommandButton* weiterKnopf_ = nullptr;
     pultino::CommandButton* wiederholenKnopf_ = nullptr;
     pultino::CommandButton* infoKnopf_ = nullptr;
+
+    TastaturFenster* tastatur_ = nullptr;
 
     int angewandterFokuswechsel_ = 0;
     bool zeigt_ = false;

@@ -1,0 +1,226 @@
+#include <guided_input/tastatur.h>
+
+#include <QHash>
+
+namespace guided_input {
+
+namespace {
+
+using enum Taste;
+using enum Finger;
+
+QList<TastenKappe> alleKappen()
+{
+    const auto s = [](const char16_t* text) { return QString::fromUtf16(text); };
+    // Taste, name, finger, signs: without a further key, with Shift, with Alt Gr.
+    QList<TastenKappe> k{
+        {Zirkumflex, s(u"Zirkumflex"), KleinLinks, s(u"^"), s(u"°"), {}, true, false},
+        {Eins, s(u"1"), KleinLinks, s(u"1"), s(u"!"), {}},
+        {Zwei, s(u"2"), RingLinks, s(u"2"), s(u"\""), s(u"²")},
+        {Drei, s(u"3"), MittelLinks, s(u"3"), s(u"§"), s(u"³")},
+        {Vier, s(u"4"), ZeigeLinks, s(u"4"), s(u"$"), {}},
+        {Fuenf, s(u"5"), ZeigeLinks, s(u"5"), s(u"%"), {}},
+        {Sechs, s(u"6"), ZeigeRechts, s(u"6"), s(u"&"), {}},
+        {Sieben, s(u"7"), ZeigeRechts, s(u"7"), s(u"/"), s(u"{")},
+        {Acht, s(u"8"), MittelRechts, s(u"8"), s(u"("), s(u"[")},
+        {Neun, s(u"9"), RingRechts, s(u"9"), s(u")"), s(u"]")},
+        {Null, s(u"0"), KleinRechts, s(u"0"), s(u"="), s(u"}")},
+        {Eszett, s(u"ß"), KleinRechts, s(u"ß"), s(u"?"), s(u"\\")},
+        {Akut, s(u"Akut"), KleinRechts, s(u"´"), s(u"`"), {}, true, true},
+        {Ruecktaste, s(u"Rücktaste"), KleinRechts, {}, {}, {}},
+
+        {Tabulator, s(u"Tabulatortaste"), KleinLinks, {}, {}, {}},
+        {Q, s(u"Q"), KleinLinks, s(u"q"), s(u"Q"), s(u"@")},
+        {W, s(u"W"), RingLinks, s(u"w"), s(u"W"), {}},
+        {E, s(u"E"), MittelLinks, s(u"e"), s(u"E"), s(u"€")},
+        {R, s(u"R"), ZeigeLinks, s(u"r"), s(u"R"), {}},
+        {T, s(u"T"), ZeigeLinks, s(u"t"), s(u"T"), {}},
+        {Z, s(u"Z"), ZeigeRechts, s(u"z"), s(u"Z"), {}},
+        {U, s(u"U"), ZeigeRechts, s(u"u"), s(u"U"), {}},
+        {I, s(u"I"), MittelRechts, s(u"i"), s(u"I"), {}},
+        {O, s(u"O"), RingRechts, s(u"o"), s(u"O"), {}},
+        {P, s(u"P"), KleinRechts, s(u"p"), s(u"P"), {}},
+        {Ue, s(u"Ü"), KleinRechts, s(u"ü"), s(u"Ü"), {}},
+        {Plus, s(u"Plus"), KleinRechts, s(u"+"), s(u"*"), s(u"~")},
+        {Eingabe, s(u"Eingabetaste"), KleinRechts, {}, {}, {}},
+
+        {Feststell, s(u"Feststelltaste"), KleinLinks, {}, {}, {}},
+        {A, s(u"A"), KleinLinks, s(u"a"), s(u"A"), {}},
+        {S, s(u"S"), RingLinks, s(u"s"), s(u"S"), {}},
+        {D, s(u"D"), MittelLinks, s(u"d"), s(u"D"), {}},
+        {F, s(u"F"), ZeigeLinks, s(u"f"), s(u"F"), {}},
+        {G, s(u"G"), ZeigeLinks, s(u"g"), s(u"G"), {}},
+        {H, s(u"H"), ZeigeRechts, s(u"h"), s(u"H"), {}},
+        {J, s(u"J"), ZeigeRechts, s(u"j"), s(u"J"), {}},
+        {K, s(u"K"), MittelRechts, s(u"k"), s(u"K"), {}},
+        {L, s(u"L"), RingRechts, s(u"l"), s(u"L"), {}},
+        {Oe, s(u"Ö"), KleinRechts, s(u"ö"), s(u"Ö"), {}},
+        {Ae, s(u"Ä"), KleinRechts, s(u"ä"), s(u"Ä"), {}},
+        {Raute, s(u"Raute"), KleinRechts, s(u"#"), s(u"'"), {}},
+
+        {UmschaltLinks, s(u"Umschalttaste links"), KleinLinks, {}, {}, {}},
+        {Kleiner, s(u"Kleiner-als"), KleinLinks, s(u"<"), s(u">"), s(u"|")},
+        {Y, s(u"Y"), KleinLinks, s(u"y"), s(u"Y"), {}},
+        {X, s(u"X"), RingLinks, s(u"x"), s(u"X"), {}},
+        {C, s(u"C"), MittelLinks, s(u"c"), s(u"C"), {}},
+        {V, s(u"V"), ZeigeLinks, s(u"v"), s(u"V"), {}},
+        {B, s(u"B"), ZeigeLinks, s(u"b"), s(u"B"), {}},
+        {N, s(u"N"), ZeigeRechts, s(u"n"), s(u"N"), {}},
+        {M, s(u"M"), ZeigeRechts, s(u"m"), s(u"M"), s(u"µ")},
+        {Komma, s(u"Komma"), MittelRechts, s(u","), s(u";"), {}},
+        {Punkt, s(u"Punkt"), RingRechts, s(u"."), s(u":"), {}},
+        {Minus, s(u"Minus"), KleinRechts, s(u"-"), s(u"_"), {}},
+        {UmschaltRechts, s(u"Umschalttaste rechts"), KleinRechts, {}, {}, {}},
+
+        {StrgLinks, s(u"Strg links"), KleinLinks, {}, {}, {}},
+        {WindowsLinks, s(u"Windows-Taste links"), Keiner, {}, {}, {}},
+        {Alt, s(u"Alt"), Daumen, {}, {}, {}},
+        {Leertaste, s(u"Leertaste"), Daumen, s(u" "), {}, {}},
+        {AltGr, s(u"Alt Gr"), Daumen, {}, {}, {}},
+        {WindowsRechts, s(u"Windows-Taste rechts"), Keiner, {}, {}, {}},
+        {Menue, s(u"Menütaste"), Keiner, {}, {}, {}},
+        {StrgRechts, s(u"Strg rechts"), KleinRechts, {}, {}, {}},
+    };
+    return k;
+}
+
+bool linkeHand(Finger f)
+{
+    return f == KleinLinks || f == RingLinks || f == MittelLinks || f == ZeigeLinks;
+}
+
+// The Shift key of the other hand: a key of the left hand is shifted with the right one.
+Taste umschaltFuer(Taste taste)
+{
+    return linkeHand(kappe(taste).finger) ? UmschaltRechts : UmschaltLinks;
+}
+
+// Letters with an accent: the dead key first, then the letter (with Shift for a capital).
+struct Akzent {
+    Anschlag totTaste;
+    const char16_t* klein; // the accented forms of a, e, i, o, u
+    const char16_t* gross;
+};
+
+QHash<QChar, Tastenfolge> alleFolgen()
+{
+    QHash<QChar, Tastenfolge> folgen;
+    const auto eintragen = [&folgen](const QString& zeichen, const Tastenfolge& folge) {
+        if (zeichen.size() == 1 && !folgen.contains(zeichen.at(0)))
+            folgen.insert(zeichen.at(0), folge);
+    };
+    for (const TastenKappe& k : tastenKappen()) {
+        const Anschlag mitUmschalt{umschaltFuer(k.taste), k.taste};
+        // A dead key's own sign comes with the space bar after it.
+        eintragen(k.unten, k.totUnten ? Tastenfolge{{k.taste}, {Leertaste}} : Tastenfolge{{k.taste}});
+        eintragen(k.oben, k.totOben ? Tastenfolge{mitUmschalt, {Leertaste}} : Tastenfolge{mitUmschalt});
+        eintragen(k.altGr, {{AltGr, k.taste}});
+    }
+    const Taste vokale[] = {A, E, I, O, U};
+    const Akzent akzente[] = {
+        {{Akut}, u"áéíóú", u"ÁÉÍÓÚ"},
+        {{UmschaltLinks, Akut}, u"àèìòù", u"ÀÈÌÒÙ"},
+        {{Zirkumflex}, u"âêîôû", u"ÂÊÎÔÛ"},
+    };
+    for (const Akzent& a : akzente) {
+        for (int i = 0; i < 5; ++i) {
+            const Taste v = vokale[i];
+            eintragen(QString(QChar(a.klein[i])), {a.totTaste, {v}});
+            eintragen(QString(QChar(a.gross[i])), {a.totTaste, {umschaltFuer(v), v}});
+        }
+    }
+    return folgen;
+}
+
+} // namespace
+
+const QList<TastenKappe>& tastenKappen()
+{
+    static const QList<TastenKappe> kappen = alleKappen();
+    return kappen;
+}
+
+const TastenKappe& kappe(Taste taste)
+{
+    return tastenKappen().at(int(taste));
+}
+
+std::optional<Tastenfolge> tastenFuer(QChar zeichen)
+{
+    static const QHash<QChar, Tastenfolge> folgen = alleFolgen();
+    const auto it = folgen.constFind(zeichen);
+    if (it == folgen.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QString inWorten(const Tastenfolge& folge)
+{
+    QStringList schritte;
+    for (const Anschlag& anschlag : folge) {
+        QStringList tasten;
+        for (const Taste t : anschlag)
+            tasten << kappe(t).name;
+        schritte << tasten.join(QStringLiteral(" und "));
+    }
+    return schritte.join(QStringLiteral(", dann "));
+}
+
+NaechsterSchritt naechsterSchritt(const QString& ziel, const QString& eingabe)
+{
+    NaechsterSchritt schritt;
+    qsizetype gleich = 0;
+    while (gleich < eingabe.size() && gleich < ziel.size() && eingabe.at(gleich) == ziel.at(gleich))
+        ++gleich;
+    schritt.eingabeFalsch = gleich < eingabe.size();
+    if (gleich < ziel.size()) {
+        const QChar zeichen = ziel.at(gleich);
+        schritt.zeichen = zeichen;
+        if (const auto folge = tastenFuer(zeichen)) {
+            schritt.folge = *folge;
+            schritt.beschreibung = inWorten(*folge);
+        } else {
+            schritt.beschreibung = QStringLiteral("Das Zeichen „%1“ hat keine eigene Taste.").arg(zeichen);
+        }
+    } else if (schritt.eingabeFalsch) {
+        // Everything of the target is there, and more: the rest has to go.
+        schritt.folge = {{Ruecktaste}};
+        schritt.beschreibung = inWorten(schritt.folge);
+    }
+    return schritt;
+}
+
+bool istDeutscheBelegung(const QString& layout)
+{
+    return layout == u"de" || layout == u"at";
+}
+
+QString belegungsName(const QString& layout)
+{
+    static const QHash<QString, QString> namen{
+        {QStringLiteral("us"), QStringLiteral("Englisch (USA)")},
+        {QStringLiteral("gb"), QStringLiteral("Englisch (Großbritannien)")},
+        {QStringLiteral("ch"), QStringLiteral("Schweizerdeutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Französisch")},
+        {QStringLiteral("be"), QStringLiteral("Belgisch")},
+        {QStringLiteral("it"), QStringLiteral("Italienisch")},
+        {QStringLiteral("es"), QStringLiteral("Spanisch")},
+        {QStringLiteral("nl"), QStringLiteral("Niederländisch")},
+        {QStringLiteral("pl"), QStringLiteral("Polnisch")},
+        {QStringLiteral("tr"), QStringLiteral("Türkisch")},
+        {QStringLiteral("ru"), QStringLiteral("Russisch")},
+        {QStringLiteral("ua"), QStringLiteral("Ukrainisch")},
+        {QStringLiteral("ara"), QStringLiteral("Arabisch")},
+    };
+    return namen.value(layout, QStringLiteral("„%1“").arg(layout));
+}
+
+QString hinweisFremdeBelegung(const QString& layout)
+{
+    return QStringLiteral("Ihre Tastatur ist auf %1 eingestellt, nicht auf Deutsch. Dann liegen die Umlaute und "
+                          "einige Zeichen auf anderen Tasten als im Bild oder fehlen ganz. Stellen Sie in den "
+                          "Einstellungen Ihres Rechners unter „Tastatur“ die Sprache Deutsch ein.")
+        .arg(belegungsName(layout));
+}
+
+} // namespace guided_input
