@@ -6,6 +6,7 @@
 #include <pultino/widgets/info_dialog.h>
 #include <pultino/widgets/info_menu.h>
 #include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/services.h>
 #include <pultino/widgets/twips.h>
 #include <pultino/widgets/window_placement.h>
 
@@ -37,9 +38,13 @@ void Foto::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
     const QSize geraetepixel = (QSizeF(ziel.size()) * ratio).toSize();
     if (skaliert_.size() != geraetepixel && !geraetepixel.isEmpty()) {
-        // Stretched, not cropped: the whole 4:3 photo goes into the square.
-        const QImage foto = pultino::readImage(QStringLiteral(":/doppelklick/foto.jpg"), "jpeg");
-        skaliert_ = QPixmap::fromImage(foto.scaled(geraetepixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // The square photo is larger than the box at 200 %, so it is only ever made smaller; should the
+        // box stop being square, the photo is cut to fit around its middle rather than squeezed.
+        const QImage foto = pultino::readImage(QStringLiteral(":/doppelklick/foto-quadrat.jpg"), "jpeg");
+        const QImage gefuellt = foto.scaled(geraetepixel, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        QRect mitte(QPoint(0, 0), geraetepixel);
+        mitte.moveCenter(gefuellt.rect().center());
+        skaliert_ = QPixmap::fromImage(gefuellt.copy(mitte));
         skaliert_.setDevicePixelRatio(ratio);
     }
     {
@@ -52,8 +57,8 @@ void Foto::paintEvent(QPaintEvent* event)
 QString fotoNachweis()
 {
     return QStringLiteral("Foto: „aitzgorri“ von Aitzol Berasategi, lizenziert unter CC BY 4.0 "
-                          "(https://creativecommons.org/licenses/by/4.0/); auf 4:3 zugeschnitten und "
-                          "auf 640 × 480 Pixel verkleinert.");
+                          "(https://creativecommons.org/licenses/by/4.0/); quadratisch zugeschnitten und "
+                          "auf 1024 × 1024 Pixel verkleinert.");
 }
 
 DoppelklickFenster::DoppelklickFenster(QWidget* parent)
@@ -80,12 +85,12 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     trennlinie->setGeometry(0, 0, px(9480), 1);
     setBackColor(trennlinie, colors::kWindowText);
 
-    auto* foto = new Foto(flaeche);
-    foto->setObjectName(QStringLiteral("foto"));
-    setTwipsGeometry(foto, 1560, 240, 6375, 6375);
-    foto->setAccessibleName(QStringLiteral("Foto"));
-    foto->setAccessibleDescription(fotoNachweis());
-    pultino::setAccessibleRole(foto, QAccessible::Graphic);
+    foto_ = new Foto(flaeche);
+    foto_->setObjectName(QStringLiteral("foto"));
+    setTwipsGeometry(foto_, 1560, 240, 6375, 6375);
+    foto_->setAccessibleName(QStringLiteral("Foto"));
+    foto_->setAccessibleDescription(fotoNachweis());
+    pultino::setAccessibleRole(foto_, QAccessible::Graphic);
 
     // Created after the photo, so they lie above it.
     for (int nummer = 1; nummer <= DoppelklickUebung::kKachelzahl; ++nummer) {
@@ -103,7 +108,7 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
         kacheln_[std::size_t(nummer - 1)] = kachel;
     }
 
-    const QSize clientSize = pxSize(9480, 6795);
+    const QSize clientSize = pxSize(kFensterGroesse.clientWidth, kFensterGroesse.clientHeight);
     const int menuHeight = std::max(menuBar()->sizeHint().height(), menuBar()->heightForWidth(clientSize.width()));
     resize(clientSize.width(), clientSize.height() + menuHeight);
     centreOnScreen(this);
@@ -111,8 +116,13 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
 
 pultino::Aussenwelt DoppelklickFenster::aussenwelt()
 {
-    // The praise comes with the whole photo on the screen, the last tile already gone.
-    return pultino::zeigenVorMeldung(pultino::plattformAussenwelt(), [this] { zeigeKacheln(); });
+    // The praise comes with the whole photo on the screen, the last tile already gone, and stands beside
+    // the photo, so the learner sees the reward while the message waits.
+    pultino::Aussenwelt welt = pultino::plattformAussenwelt();
+    welt.meldung = [this](const QString& text, const QString& titel) {
+        pultino::messageBoxBeside(text, titel, QRect(foto_->mapToGlobal(QPoint(0, 0)), foto_->size()));
+    };
+    return pultino::zeigenVorMeldung(std::move(welt), [this] { zeigeKacheln(); });
 }
 
 void DoppelklickFenster::zeigeKacheln()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doppelklick_rules.h"
+#include <pultino/widgets/screen_fit.h>
 
 #include <QFrame>
 #include <QMainWindow>
@@ -11,10 +12,13 @@ class QLabel;
 
 namespace doppelklick {
 
+// The window's client area in twips, under the menu bar: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{9480, 6795, true};
+
 // The credit line for the photo, as its licence asks; the window gives it to the information dialog.
 QString fotoNachweis();
 
-// The picture under the tiles: the photo stretched into the box inside a flat single-line border.
+// The picture under the tiles: the square photo filling the box inside a flat single-line border.
 // The photo is decoded on the first paint only, so starting the program costs nothing for it (while
 // the tiles cover the box it is not painted at all).
 class Foto : public QFrame {
@@ -41,6 +45,7 @@ private:
     void zeigeKacheln();
 
     DoppelklickUebung uebung_;
+    Foto* foto_ = nullptr;
     std::array<QLabel*, DoppelklickUebung::kKachelzahl> kacheln_{};
 };
 

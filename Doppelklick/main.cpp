@@ -6,5 +6,6 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Doppelklick"), QStringLiteral("Doppelklick"),
+                               doppelklick::kFensterGroesse,
                                [] { return std::make_unique<doppelklick::DoppelklickFenster>(); });
 }

@@ -10,8 +10,11 @@ constexpr int kIntervallSchritt = 18;
 constexpr double kGroessenSchritt = 15;
 constexpr int kStartIntervall = 1000;
 constexpr double kStartGroesse = 1000;
-constexpr int kZaehlerNachKlick = 10;
-constexpr int kZaehlerNachSprung = 11;
+// The count the button starts from at every new place, whether a hit, a miss or the end of its count
+// sent it there; it shows on the face at once and goes down by one a tick.
+constexpr int kZaehlerStart = 10;
+// At load the face greets the learner for one tick before the count starts.
+constexpr int kZaehlerBeimLaden = kZaehlerStart + 1;
 constexpr double kLinksGrenze = 10000;
 constexpr double kObenGrenze = 7000;
 
@@ -24,25 +27,28 @@ KlickUebung::KlickUebung(pultino::Aussenwelt aussenwelt)
 
 void KlickUebung::laden()
 {
-    z_.zaehler = kZaehlerNachSprung;
+    z_.zaehler = kZaehlerBeimLaden;
     z_.treffer = 0;
 }
 
 void KlickUebung::tick()
 {
-    z_.zaehler -= 1;
-    z_.knopfText = QString::number(z_.zaehler);
-    if (z_.zaehler == 1) {
+    // The face shows the count it holds: 10 down to 1, then the button jumps and starts again at 10.
+    if (z_.zaehler <= 1) {
         springen();
-        z_.zaehler = kZaehlerNachSprung;
+        z_.zaehler = kZaehlerStart;
+    } else {
+        z_.zaehler -= 1;
     }
+    z_.knopfText = QString::number(z_.zaehler);
 }
 
 void KlickUebung::treffer()
 {
     z_.treffer += 1;
     z_.fenstertitel = QStringLiteral("Maus-Klick-Training - Versuch Nr. ") + QString::number(z_.treffer);
-    z_.zaehler = kZaehlerNachKlick;
+    z_.zaehler = kZaehlerStart;
+    z_.knopfText = QString::number(z_.zaehler);
     z_.intervallMs -= kIntervallSchritt;
     z_.knopfBreite -= kGroessenSchritt;
     z_.knopfHoehe -= kGroessenSchritt;
@@ -78,7 +84,8 @@ void KlickUebung::fehlklick()
     z_.knopfBreite = kStartGroesse;
     z_.knopfHoehe = kStartGroesse;
     z_.hintergrund = Hintergrund::Weiss;
-    z_.zaehler = kZaehlerNachKlick;
+    z_.zaehler = kZaehlerStart;
+    z_.knopfText = QString::number(z_.zaehler);
     z_.intervallMs = kStartIntervall;
     springen();
 }

@@ -13,7 +13,7 @@ enum class Hintergrund { Weiss, Hellrot, Hellorange, Hellgelb, Hellgruen };
 // pace of the countdown, and the window's title and background.
 struct Zustand {
     int treffer = 0;           // hits since the start or the last miss
-    int zaehler = 0;           // the countdown; each tick puts it on the button's face
+    int zaehler = 0;           // the countdown, shown on the button's face from the first tick on
     int intervallMs = 1000;    // time between two ticks; 0 stops the countdown
     double knopfBreite = 1000; // the button, in twips, relative to the client area
     double knopfHoehe = 1000;

@@ -66,7 +66,8 @@ KlickFenster::KlickFenster(QWidget* parent)
         zeigeZustand();
     });
 
-    resize(pultino::pxSize(11880, 8130) + QSize(0, menuBar()->sizeHint().height()));
+    resize(pultino::pxSize(kFensterGroesse.clientWidth, kFensterGroesse.clientHeight) +
+           QSize(0, menuBar()->sizeHint().height()));
     uebung_.laden();
     zeigeZustand();
     klickKnopf_->setFocus();

@@ -2,6 +2,8 @@
 
 #include "klick_rules.h"
 
+#include <pultino/widgets/screen_fit.h>
+
 #include <QMainWindow>
 #include <QTimer>
 
@@ -11,6 +13,9 @@ class CommandButton;
 } // namespace pultino
 
 namespace klick {
+
+// The window's client area in twips, under the menu bar: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{11880, 8130, true};
 
 // The window of the click exercise: a picture of the exercise's state. Every event goes to its
 // operation, and the state is then copied onto the controls.

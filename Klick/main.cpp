@@ -4,6 +4,6 @@
 
 int main(int argc, char** argv)
 {
-    return pultino::runProgram(argc, argv, QStringLiteral("Klick"), QStringLiteral("Klick"),
+    return pultino::runProgram(argc, argv, QStringLiteral("Klick"), QStringLiteral("Klick"), klick::kFensterGroesse,
                                [] { return std::make_unique<klick::KlickFenster>(); });
 }

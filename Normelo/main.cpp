@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Normelo"), QStringLiteral("Normelo"),
-                               [] { return std::make_unique<normelo::NormeloFenster>(); });
+                               normelo::kFensterGroesse, [] { return std::make_unique<normelo::NormeloFenster>(); });
 }

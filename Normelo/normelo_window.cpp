@@ -11,8 +11,8 @@ guided_input::Gestalt gestalt()
 {
     return {
         .titel = QStringLiteral("Übungen zur DIN 5008"),
-        .breite = 6600,
-        .hoehe = 4305,
+        .breite = kFensterGroesse.clientWidth,
+        .hoehe = kFensterGroesse.clientHeight,
         .symbol = QStringLiteral(":/normelo/accessories-text-editor-32.png"),
         .vorlage = {240, 1440, 5295, 1575},
         .vorlageSchrift = pultino::layoutFont(QStringLiteral("Arial"), 18),

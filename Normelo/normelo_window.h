@@ -4,8 +4,12 @@
 
 #include <guided_input/guided_input_window.h>
 #include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/screen_fit.h>
 
 namespace normelo {
+
+// The window's client area in twips: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{6600, 4305, false};
 
 // The window of Normelo: the guided input window at Normelo's places, with the "?" button that reveals the
 // solution.

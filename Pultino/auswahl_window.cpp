@@ -100,8 +100,9 @@ private:
     std::function<void()> starte_;
 };
 
-// The screenshot of a tile. The picture is read when it is first painted, so the window is on the
-// screen before any picture is decoded.
+// The screenshot of a tile, stored at twice the box's size so that it stays sharp at 200 %, and made
+// smaller to the box's size in device pixels. The picture is read when it is first painted, so the
+// window is on the screen before any picture is decoded.
 class Bildfeld : public pultino::ClickLabel {
 public:
     Bildfeld(const QString& datei, QWidget* parent)
@@ -114,8 +115,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (bild_.isNull())
-            bild_ = QPixmap::fromImage(pultino::readImage(datei_, "jpeg"));
+        const qreal dichte = devicePixelRatioF();
+        const QSize geraetepixel = (QSizeF(size()) * dichte).toSize();
+        if (bild_.size() != geraetepixel && !geraetepixel.isEmpty()) {
+            const QImage gelesen = pultino::readImage(datei_, "jpeg");
+            bild_ =
+                QPixmap::fromImage(gelesen.size() == geraetepixel
+                                       ? gelesen
+                                       : gelesen.scaled(geraetepixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            bild_.setDevicePixelRatio(dichte);
+        }
         QPainter painter(this);
         painter.drawPixmap(0, 0, bild_);
     }
@@ -171,7 +180,7 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
             new Bildfeld(QStringLiteral(":/pultino-auswahl/screenshots/") + programm + QStringLiteral(".jpg"), kachel);
         bild->setObjectName(QStringLiteral("bild") + programm);
         // The box takes the size of its picture: 176 × 112 pixels.
-        bild->setGeometry(QRect(pultino::pxPoint(240, 1560), QSize(176, 112)));
+        pultino::setTwipsGeometry(bild, 240, 1560, 176 * pultino::kTwipsPerPixel, 112 * pultino::kTwipsPerPixel);
         bild->setAccessibleName(QStringLiteral("Bildschirmfoto: ") + titel);
         bild->setAccessibleDescription(QStringLiteral("Startet das Programm. ") + erklaerung);
         bild->setCursor(Qt::PointingHandCursor);
@@ -193,7 +202,8 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
                        QStringLiteral("Weitere Lerninhalte finden Sie unter ") + QString::fromUtf16(kWebAdresse), 120,
                        8040, 7215, 255, {.backColor = std::nullopt});
 
-    resize(pultino::pxSize(9855, 8370) + QSize(0, menuBar()->sizeHint().height()));
+    resize(pultino::pxSize(kFensterGroesse.clientWidth, kFensterGroesse.clientHeight) +
+           QSize(0, menuBar()->sizeHint().height()));
 }
 
 void AuswahlFenster::starte(const QString& programm)

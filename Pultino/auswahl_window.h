@@ -1,9 +1,14 @@
 #pragma once
 
+#include <pultino/widgets/screen_fit.h>
+
 #include <QMainWindow>
 #include <functional>
 
 namespace auswahl {
+
+// The window's client area in twips, under the menu bar: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{9855, 8370, true};
 
 // The credit for the photo that shows in the tile of "Doppelklick": its screenshot holds part of it.
 QString screenshotNachweis();

@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Pultino"), QStringLiteral("pultino"),
-                               [] { return std::make_unique<auswahl::AuswahlFenster>(); });
+                               auswahl::kFensterGroesse, [] { return std::make_unique<auswahl::AuswahlFenster>(); });
 }

@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Texlauf"), QStringLiteral("Texlauf"),
-                               [] { return std::make_unique<texlauf::TexlaufFenster>(); });
+                               texlauf::kFensterGroesse, [] { return std::make_unique<texlauf::TexlaufFenster>(); });
 }

@@ -12,8 +12,8 @@ guided_input::Gestalt gestalt()
     const QFont arial12 = pultino::layoutFont(QStringLiteral("Arial"), 12);
     return {
         .titel = QStringLiteral("Schreibtraining"),
-        .breite = 7890,
-        .hoehe = 4080,
+        .breite = kFensterGroesse.clientWidth,
+        .hoehe = kFensterGroesse.clientHeight,
         .symbol = QStringLiteral(":/texlauf/text-with-clock-32.png"),
         .vorlage = {120, 120, 7600, 1455},
         .vorlageSchrift = arial12,

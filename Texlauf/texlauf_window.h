@@ -4,10 +4,14 @@
 
 #include <guided_input/guided_input_window.h>
 #include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/screen_fit.h>
 
 class QLabel;
 
 namespace texlauf {
+
+// The window's client area in twips: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{7890, 4080, false};
 
 // The window of Texlauf: the guided input window at Texlauf's places, with the rating, the counts in the
 // window title and the maker's notice line.

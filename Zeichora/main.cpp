@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Zeichora"), QStringLiteral("Zeichora"),
-                               [] { return std::make_unique<zeichora::ZeichoraFenster>(); });
+                               zeichora::kFensterGroesse, [] { return std::make_unique<zeichora::ZeichoraFenster>(); });
 }

@@ -12,8 +12,8 @@ guided_input::Gestalt gestalt()
     const QFont arial18 = pultino::layoutFont(QStringLiteral("Arial"), 18);
     return {
         .titel = QStringLiteral("Tastatur kennen lernen"),
-        .breite = 6600,
-        .hoehe = 4305,
+        .breite = kFensterGroesse.clientWidth,
+        .hoehe = kFensterGroesse.clientHeight,
         .symbol = QStringLiteral(":/zeichora/input-keyboard-32.png"),
         .vorlage = {600, 2400, 4935, 615},
         .vorlageSchrift = arial18,

@@ -4,10 +4,14 @@
 
 #include <guided_input/guided_input_window.h>
 #include <pultino/widgets/plattform_aussenwelt.h>
+#include <pultino/widgets/screen_fit.h>
 
 class QLabel;
 
 namespace zeichora {
+
+// The window's client area in twips: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{6600, 4305, false};
 
 // The window of Zeichora: the guided input window at Zeichora's places, with the prompt above the item.
 class ZeichoraFenster : public guided_input::EingabeFenster {

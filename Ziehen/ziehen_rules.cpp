@@ -6,17 +6,28 @@
 
 namespace ziehen {
 
+namespace {
+
+// Before the first word the tiles stand in a row at kStartOben, the slots in theirs at kZielTop, both
+// from kStartLinks on, kStartSchritt apart.
+constexpr float kStartLinks = 120;
+constexpr float kStartSchritt = 720;
+constexpr float kStartOben = 2160;
+
+} // namespace
+
 std::optional<LevelGeometrie> levelGeometrie(int level)
 {
     if (level < 1 || level > kHoechstesLevel)
         return std::nullopt;
-    return LevelGeometrie{665 - 50 * level, 26 - 2 * level};
+    return LevelGeometrie{kErsteSeite - kSeitenSchritt * (level - 1),
+                          kErsterSchriftgrad - kSchriftSchritt * (level - 1)};
 }
 
 int zielLeft(int n, int seite, int i)
 {
-    // Whole-number division that drops the remainder, as the row was laid out.
-    return (9600 - n * seite - (n - 1) * kZielAbstand) / 2 + (i - 1) * (seite + kZielAbstand);
+    // Whole-number division that drops the remainder, as the row is laid out.
+    return (2 * kZielreiheMitte - n * seite - (n - 1) * kZielAbstand) / 2 + (i - 1) * (seite + kZielAbstand);
 }
 
 int wortnummerFuer(int worteJeLevel, double r)
@@ -32,9 +43,11 @@ std::vector<Platz> streuen(int n, const std::function<double()>& zahl)
         for (;;) {
             const double r1 = zahl();
             const double r2 = zahl();
-            const Platz neu{float(std::floor(8700 * r1) + 100), float(std::floor(3300 * r2) + 100)};
+            const Platz neu{float(std::floor(kStreuBreite * r1) + kStreuRand),
+                            float(std::floor(kStreuHoehe * r2) + kStreuRand)};
             const bool zuNah = std::any_of(plaetze.begin(), plaetze.end(), [&](const Platz& p) {
-                return std::abs(p.top - neu.top) < 1300 && std::abs(p.left - neu.left) < 650;
+                return std::abs(p.top - neu.top) < kStreuAbstandOben &&
+                       std::abs(p.left - neu.left) < kStreuAbstandLinks;
             });
             if (!zuNah) {
                 plaetze.push_back(neu);
@@ -47,8 +60,40 @@ std::vector<Platz> streuen(int n, const std::function<double()>& zahl)
 
 Platz imSpielfeld(Platz platz, float seite)
 {
-    const float halb = seite / 2;
-    return {std::clamp(platz.left, -halb, kFlaecheBreite - halb), std::clamp(platz.top, -halb, kFlaecheHoehe - halb)};
+    return {std::clamp(platz.left, 0.0f, kFlaecheBreite - seite), std::clamp(platz.top, 0.0f, kFlaecheHoehe - seite)};
+}
+
+bool Quadrat::ueberlappt(const Quadrat& anderes) const
+{
+    return left < anderes.left + anderes.seite && anderes.left < left + seite && top < anderes.top + anderes.seite &&
+           anderes.top < top + seite;
+}
+
+std::optional<Platz> freierPlatz(float seite, Platz nahBei, const std::vector<Quadrat>& belegt)
+{
+    // Places on a grid of a few pixels are close enough to the nearest free one.
+    constexpr float kRaster = 30;
+    const auto suche = [&](float links, float oben, float rechts, float unten) -> std::optional<Platz> {
+        std::optional<Platz> bester;
+        float besterAbstand = 0;
+        for (float top = oben; top + seite <= unten; top += kRaster) {
+            for (float left = links; left + seite <= rechts; left += kRaster) {
+                const Quadrat hier{left, top, seite};
+                if (std::any_of(belegt.begin(), belegt.end(), [&](const Quadrat& q) { return hier.ueberlappt(q); }))
+                    continue;
+                const float abstand =
+                    (left - nahBei.left) * (left - nahBei.left) + (top - nahBei.top) * (top - nahBei.top);
+                if (!bester || abstand < besterAbstand) {
+                    bester = Platz{left, top};
+                    besterAbstand = abstand;
+                }
+            }
+        }
+        return bester;
+    };
+    if (auto platz = suche(kStreuRand, kStreuRand, kStreuRand + kStreuBreite + seite, kStreuRand + kStreuHoehe + seite))
+        return platz;
+    return suche(0, 0, kFlaecheBreite, kFlaecheHoehe);
 }
 
 int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, const QStringList& buchstaben,
@@ -73,9 +118,9 @@ ZiehenUebung::ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woert
 {
     // The places the controls have before the first word puts them up.
     for (int i = 1; i <= kFelder; ++i) {
-        const float left = float(120 + (i - 1) * 720);
-        kachel_(i) = Feld{left, 2160, 615, 24, QString(), false, true};
-        ziel_(i) = Feld{left, float(kZielTop), 615, 24, QString(), false, true};
+        const float left = float(kStartLinks + (i - 1) * kStartSchritt);
+        kachel_(i) = Feld{left, kStartOben, kErsteSeite, kErsterSchriftgrad, QString(), false, true};
+        ziel_(i) = Feld{left, float(kZielTop), kErsteSeite, kErsterSchriftgrad, QString(), false, true};
     }
     // Tiles lie above the slots.
     for (int i = 1; i <= kFelder; ++i)
@@ -161,6 +206,7 @@ void ZiehenUebung::kachelBewegt(int index, int tasten, float x, float y)
     k.left = ziel(i).left;
     k.top = ziel(i).top;
     k.enabled = false;
+    loseKachelnBeiseite(i, index);
     // A placed tile takes no more mouse events, and the window hands them to what lies beneath it
     // rather than to a loose tile it covers: it goes under every loose tile, so none is buried.
     unterLoseKacheln({Ebene::Kachel, index});
@@ -175,6 +221,29 @@ void ZiehenUebung::kachelLosgelassen(int index)
     const Platz platz = imSpielfeld({k.left, k.top}, k.seite);
     k.left = platz.left;
     k.top = platz.top;
+}
+
+void ZiehenUebung::loseKachelnBeiseite(int ziel, int gelegt)
+{
+    // A loose tile lying on the slot would hide the letter just placed: it moves to the nearest free place,
+    // where it can still be taken, and covers no other tile and no slot there.
+    const Quadrat slot = this->ziel(ziel).quadrat();
+    for (int j = 1; j <= kFelder; ++j) {
+        Feld& lose = kachel_(j);
+        if (j == gelegt || !lose.sichtbar || !lose.enabled || !lose.quadrat().ueberlappt(slot))
+            continue;
+        std::vector<Quadrat> belegt;
+        for (int m = 1; m <= kFelder; ++m) {
+            if (m != j && kachel(m).sichtbar)
+                belegt.push_back(kachel(m).quadrat());
+            if (this->ziel(m).sichtbar)
+                belegt.push_back(this->ziel(m).quadrat());
+        }
+        const Platz platz = freierPlatz(lose.seite, {lose.left, lose.top}, belegt)
+                                .value_or(imSpielfeld({slot.left, slot.top - lose.seite - kZielAbstand}, lose.seite));
+        lose.left = platz.left;
+        lose.top = platz.top;
+    }
 }
 
 void ZiehenUebung::wortAuswerten()

@@ -18,9 +18,28 @@ namespace ziehen {
 inline constexpr int kFelder = 13;       // tiles and slots on the window
 inline constexpr int kZielTop = 4800;    // the slot row
 inline constexpr int kZielAbstand = 120; // gap between neighbouring slots
+// The slot row is centred on this left edge, whatever the length of the word.
+inline constexpr int kZielreiheMitte = 4800;
 // The playing area: the window's client area below the menu bar.
 inline constexpr float kFlaecheBreite = 9480;
 inline constexpr float kFlaecheHoehe = 6510;
+
+// Tiles and slots are squares; at level 1 they are kErsteSeite twips with letters of kErsterSchriftgrad
+// points, and every level makes them kSeitenSchritt twips and kSchriftSchritt points smaller.
+inline constexpr int kErsteSeite = 615;
+inline constexpr int kSeitenSchritt = 50;
+inline constexpr int kErsterSchriftgrad = 24;
+inline constexpr int kSchriftSchritt = 2;
+
+// The scatter area above the separator line: a tile's left edge is drawn from kStreuRand to
+// kStreuRand + kStreuBreite − 1, its top edge from kStreuRand to kStreuRand + kStreuHoehe − 1, so that even
+// a tile of the first level ends above the line and inside the window.
+inline constexpr int kStreuRand = 100;
+inline constexpr int kStreuBreite = 8700;
+inline constexpr int kStreuHoehe = 3300;
+// Two scattered tiles are at least this far apart vertically or horizontally.
+inline constexpr int kStreuAbstandOben = 1300;
+inline constexpr int kStreuAbstandLinks = 650;
 
 // Mouse buttons as a bit set.
 enum Taste : int { kLinks = 1, kRechts = 2, kMitte = 4 };
@@ -38,9 +57,9 @@ int zielLeft(int n, int seite, int i);
 // The entry drawn for r: 1 to worteJeLevel, every entry equally likely.
 int wortnummerFuer(int worteJeLevel, double r);
 
-// Scatters n tiles over the upper part of the window: every two tiles at least 1300 twips apart
-// vertically or 650 horizontally. Each place takes two draws (Left, then Top); a place too close to an
-// earlier tile is drawn again.
+// Scatters n tiles over the scatter area: every two tiles at least kStreuAbstandOben twips apart
+// vertically or kStreuAbstandLinks horizontally. Each place takes two draws (Left, then Top); a place too
+// close to an earlier tile is drawn again.
 struct Platz {
     float left;
     float top;
@@ -48,18 +67,34 @@ struct Platz {
 std::vector<Platz> streuen(int n, const std::function<double()>& zahl);
 
 // Where a tile of the given side that was let go at `platz` comes to rest: moved only as far as needed to
-// keep at least half of it inside the playing area on each axis, so that it can always be taken again.
+// lie wholly inside the playing area, so that its letter can be read and it can always be taken again.
 Platz imSpielfeld(Platz platz, float seite);
+
+// A square of the playing area in twips: where a tile or a slot lies.
+struct Quadrat {
+    float left;
+    float top;
+    float seite;
+    // True when the two share more than an edge.
+    bool ueberlappt(const Quadrat& anderes) const;
+};
+
+// The free place nearest to `nahBei` for a tile of the given side: wholly inside the playing area and
+// overlapping none of `belegt`. The scatter area is searched first, so a tile put aside lies with the
+// loose ones; then the whole playing area. Nothing when there is no room anywhere.
+std::optional<Platz> freierPlatz(float seite, Platz nahBei, const std::vector<Quadrat>& belegt);
 
 // A tile or a slot as the rules see it.
 struct Feld {
     float left = 0;
     float top = 0;
-    float seite = 615;
-    int schriftgrad = 24;
+    float seite = kErsteSeite;
+    int schriftgrad = kErsterSchriftgrad;
     QString text;
     bool sichtbar = false;
     bool enabled = true;
+
+    Quadrat quadrat() const { return {left, top, seite}; }
 };
 
 // The first slot 1..n whose top-left corner lies less than fangweite from the tile's on both axes,
@@ -85,8 +120,7 @@ public:
     // The pointer moved over tile index (1..13) with the buttons held (bit set) at x, y twips inside it.
     void kachelBewegt(int index, int tasten, float x, float y);
     // A mouse button was let go over tile index: a tile dragged out of the playing area comes back far
-    // enough to be taken again. Letting go never snaps a tile: it snaps at the next movement over it
-    // with no button held, wherever it lies then.
+    // enough to lie wholly inside it. It snaps only at the next movement with no button held.
     void kachelLosgelassen(int index);
 
     const Einstellungen& einstellungen() const { return einstellungen_; }
@@ -122,6 +156,7 @@ private:
     void nachVorn(Ebene ebene);
     void nachHinten(Ebene ebene);
     void unterLoseKacheln(Ebene ebene);
+    void loseKachelnBeiseite(int ziel, int gelegt);
 
     Einstellungen einstellungen_;
     WortTabelle woerter_;

@@ -77,8 +77,8 @@ void Kachel::mouseMoveEvent(QMouseEvent* event)
         tasten |= kMitte;
     event->accept();
     if (bewegt)
-        bewegt(index_, tasten, float(event->position().x() * pultino::kTwipsPerPixel),
-               float(event->position().y() * pultino::kTwipsPerPixel));
+        bewegt(index_, tasten, float(pultino::twipsFromPx(event->position().x())),
+               float(pultino::twipsFromPx(event->position().y())));
 }
 
 void Kachel::mouseReleaseEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ziehen_rules.h"
+#include <pultino/widgets/screen_fit.h>
 
 #include <QLabel>
 #include <QMainWindow>
@@ -11,6 +12,9 @@
 class QFrame;
 
 namespace ziehen {
+
+// The window's client area in twips, under the menu bar: the room the program fits to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse{kFlaecheBreite, kFlaecheHoehe, true};
 
 // A tile or a slot: a square label with a thin dark border.
 class FeldLabel : public QLabel {

@@ -51,6 +51,19 @@ function(pultino_window_test name source)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_SCALE_FACTOR=1")
 endfunction()
 
+# pultino_offscreen_screen(TEST WIDTH HEIGHT [SCALE]) — runs a window test on an offscreen screen of
+# WIDTH × HEIGHT pixels (the offscreen platform's own is 800 × 600) at the given scale (1 if none).
+function(pultino_offscreen_screen test width height)
+  set(scale 1)
+  if(ARGC GREATER 3)
+    set(scale ${ARGV3})
+  endif()
+  set(screen ${CMAKE_BINARY_DIR}/tests/screen_${width}x${height}.json)
+  file(WRITE ${screen} "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": ${width}, \"height\": ${height} } ] }\n")
+  set_tests_properties(${test} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen};QT_QPA_PLATFORMTHEME=;QT_SCALE_FACTOR=${scale}")
+endfunction()
+
 # pultino_exercise(NAME [TYPING] [RULES sources...] [RESOURCES files...]) — an exercise in the folder
 # NAME: its rules (<folder>_rules.h/.cpp and further rule sources, a library on Qt Core), its window
 # (<folder>_window.h/.cpp, a library on the widgets), main.cpp, pictures in resources/ (reached as

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Ziehen in a real X server with real pointer events.
 # 1. A word of seven equal letters: one tile is let go far past the left edge and one past the bottom-right
-#    corner; each comes back far enough to be taken by its visible half. Every tile is then dragged onto a
+#    corner; each comes back wholly inside the playing area, where it is taken again. Every tile is then dragged onto a
 #    slot with the left button held, let go and moved a little; each snaps, the last one brings the closing
 #    box titled "Maus", and Return ends the program with status 0. The window stays in the middle of the
 #    screen when something tries to move it.
 # 2. A word with one odd letter: the odd tile is let go on another letter's slot, the right tile is placed
-#    there, and the odd one is taken again from the top and goes to its own slot; the word is finished.
+#    there and pushes the odd one aside, which is taken again where it lies and goes to its own slot; the
+#    word is finished.
 source "$E2E_LIB"
 e2e_start_x
 
@@ -105,8 +106,8 @@ for t in "${tiles[@]}"; do
 done
 
 # One tile let go with the pointer at x = 5 of the screen, far left of the window; another let go 100
-# pixels beyond the window's bottom-right corner. Each stays with half of it (20 of 41 pixels each
-# way, 19 of them blue inside the border) inside the client area, where it can be taken again.
+# pixels beyond the window's bottom-right corner. Each comes back whole (41 pixels each way, 39 of them
+# blue inside the border) into the client area, against its edge, where it can be taken again.
 read -r tx ty <<<"${tiles[0]}"
 drag_screen $((X + tx)) $((Y + ty)) 5 $((Y + ty))
 read -r tx ty <<<"${tiles[1]}"
@@ -115,13 +116,13 @@ at_edges() {
   local x y w h
   left='' corner=
   while read -r x y w h; do
-    [ "$x" -lt 20 ] && [ "$w" -ge 19 ] && [ "$h" -ge 39 ] && left="$x $y"
-    [ "$x" -gt $((632 - 20)) ] && [ "$y" -gt $((menu + 434 - 20)) ] && [ "$w" -ge 19 ] && [ "$h" -ge 19 ] &&
+    [ "$x" -le 22 ] && [ "$w" -ge 39 ] && [ "$h" -ge 39 ] && left="$x $y"
+    [ "$x" -ge $((632 - 22)) ] && [ "$y" -ge $((menu + 434 - 22)) ] && [ "$w" -ge 39 ] && [ "$h" -ge 39 ] &&
       corner="$x $y"
   done < <(boxes "$1" "$tile_colour")
   [ -n "$left" ] && [ -n "$corner" ]
 }
-e2e_wait_until 20 shown edges at_edges || e2e_fail "the tiles let go past the left edge and the corner are not half in the window"
+e2e_wait_until 20 shown edges at_edges || e2e_fail "the tiles let go past the left edge and the corner are not wholly in the window"
 tiles[0]=$left
 tiles[1]=$corner
 
@@ -183,19 +184,28 @@ drag "$tx" "$ty" "$sx" "$sy"
 strich_on_slot() { local n; n=$(count "$1" white "$sx" "$sy"); [ "$n" -gt 10 ] && [ "$n" -lt 60 ]; }
 e2e_wait_until 20 shown wrong strich_on_slot || e2e_fail "the \"-\" let go on the first slot is not shown there"
 
-# An "Ä" dragged onto that slot snaps there, beneath the "-", which stays on top: six tile areas remain.
+# An "Ä" dragged onto that slot snaps there and pushes the "-" aside: the slot shows the placed "Ä" with
+# its letter greyed, and the "-" lies elsewhere, whole.
 read -r tx ty <<<"${ae[0]}"
 drag "$tx" "$ty" "$sx" "$sy"
-under_strich() {
-  local t
-  mapfile -t t < <(areas "$1" "$tile_colour")
-  [ "${#t[@]}" -eq 6 ] && strich_on_slot "$1"
+pushed_aside() {
+  local t n
+  strich=''
+  { [ "$(open_slots "$1")" -eq 6 ] && [ "$(count "$1" white "$sx" "$sy")" -eq 0 ] &&
+    [ "$(count "$1" "$grey" "$sx" "$sy")" -gt 20 ]; } || return 1
+  while read -r tx ty; do
+    [ $(((tx - sx) * (tx - sx) + (ty - sy) * (ty - sy))) -gt 100 ] || continue
+    n=$(count "$1" white "$tx" "$ty")
+    [ "$n" -gt 10 ] && [ "$n" -lt 60 ] && strich="$tx $ty"
+  done < <(areas "$1" "$tile_colour")
+  [ -n "$strich" ]
 }
-e2e_wait_until 20 shown covered under_strich || e2e_fail "the \"-\" is not on top of the placed \"Ä\" (buried under it?)"
+e2e_wait_until 20 shown aside pushed_aside || e2e_fail "the placed \"Ä\" does not show on its slot with the \"-\" pushed aside"
 
-# Taken again from there, the "-" goes to its own slot, the last one; the placed "Ä" shows beneath it.
+# Taken again where it lies now, the "-" goes to its own slot, the last one; the placed "Ä" stays.
 read -r lx ly <<<"${slots[6]}"
-drag "$sx" "$sy" "$lx" "$ly"
+read -r tx ty <<<"$strich"
+drag "$tx" "$ty" "$lx" "$ly"
 taken_again() {
   [ "$(open_slots "$1")" -eq 5 ] && [ "$(count "$1" white "$sx" "$sy")" -eq 0 ] &&
     [ "$(count "$1" "$grey" "$sx" "$sy")" -gt 20 ] && [ "$(count "$1" white "$lx" "$ly")" -eq 0 ]

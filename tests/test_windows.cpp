@@ -58,8 +58,29 @@ const std::pair<const char*, QSize> kGroessen[] = {
     {"Pultino", QSize(9855, 8370)},  {"Information", QSize(7110, 5265)},
 };
 
+pultino::WindowLayout fenstergroesse(const QString& programm)
+{
+    if (programm == u"Klick")
+        return klick::kFensterGroesse;
+    if (programm == u"Doppelklick")
+        return doppelklick::kFensterGroesse;
+    if (programm == u"Ziehen")
+        return ziehen::kFensterGroesse;
+    if (programm == u"Zeichora")
+        return zeichora::kFensterGroesse;
+    if (programm == u"Normelo")
+        return normelo::kFensterGroesse;
+    if (programm == u"Texlauf")
+        return texlauf::kFensterGroesse;
+    if (programm == u"Pultino")
+        return auswahl::kFensterGroesse;
+    return pultino::kInfoDialogLayout;
+}
+
 std::unique_ptr<QWidget> baue(const QString& programm)
 {
+    // As the program starts: the layout is fitted to the screen before the window is built.
+    pultino::fitProgramToScreen(fenstergroesse(programm));
     if (programm == u"Klick")
         return std::make_unique<klick::KlickFenster>();
     if (programm == u"Doppelklick")
@@ -155,6 +176,52 @@ QString passtLabel(const QLabel* label)
     return beschreibe(label, text, QSize(umriss.width(), int(std::ceil(hoehe))), box.size());
 }
 
+// The lines a wrapped label shows, laid out as QLabel lays them out.
+QStringList gezeigteZeilen(const QLabel* label)
+{
+    QStringList zeilen;
+    const int m = label->margin();
+    const int breite = label->contentsRect().adjusted(m, m, -m, -m).width();
+    for (const QString& absatz : label->text().split(u'\n')) {
+        QTextLayout layout(absatz, label->font());
+        layout.beginLayout();
+        for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+            zeile.setLineWidth(label->wordWrap() ? breite : 0x01000000);
+            zeilen << absatz.mid(zeile.textStart(), zeile.textLength());
+        }
+        layout.endLayout();
+    }
+    return zeilen;
+}
+
+// A line break that makes a shown text hard to read: inside a key name in brackets ("[Alt" / "Gr]"),
+// between a norm's or licence's name and its number ("DIN" / "676", "CC" / "BY 4.0"), or a short word alone
+// on the last line of a paragraph ("[M].").
+QString schlechterUmbruch(const QLabel* label)
+{
+    if (!label->wordWrap())
+        return {};
+    const QStringList zeilen = gezeigteZeilen(label);
+    static const QRegularExpression nameAmEnde(QStringLiteral(R"((?:^|\s)[A-ZÄÖÜ]{2,}\s*$)"));
+    static const QRegularExpression zahlOderNameAmAnfang(QStringLiteral(R"(^\s*(?:\d|[A-ZÄÖÜ]{2,}\b))"));
+    int offen = 0; // brackets opened and not closed before the break
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {
+        const QString& zeile = zeilen.at(i);
+        const QString& naechste = zeilen.at(i + 1);
+        offen += int(zeile.count(u'[') - zeile.count(u']'));
+        const QString bruch =
+            QStringLiteral("%1: „%2“ / „%3“").arg(label->objectName(), zeile.trimmed(), naechste.trimmed());
+        if (offen > 0)
+            return bruch;
+        if (nameAmEnde.match(zeile).hasMatch() && zahlOderNameAmAnfang.match(naechste).hasMatch())
+            return bruch;
+        if (!naechste.trimmed().contains(u' ') && !naechste.trimmed().contains(QChar(0x00A0)) &&
+            naechste.trimmed().size() < 5 && !naechste.trimmed().isEmpty())
+            return bruch;
+    }
+    return {};
+}
+
 // A button's caption with the room the style takes around it: the frame and the button margin.
 QString passtKnopf(const QPushButton* knopf)
 {
@@ -234,7 +301,7 @@ QStringList abgeschnitteneBeschriftungen(QWidget& fenster)
 {
     QStringList fehler;
     for (const QLabel* label : fenster.findChildren<QLabel*>())
-        fehler << passtLabel(label);
+        fehler << passtLabel(label) << schlechterUmbruch(label);
     for (const QPushButton* knopf : fenster.findChildren<QPushButton*>())
         fehler << passtKnopf(knopf);
     for (const pultino::Frame* rahmen : fenster.findChildren<pultino::Frame*>())
@@ -380,8 +447,10 @@ private Q_SLOTS:
             QTest::newRow(programm) << QString::fromLatin1(programm) << twips;
     }
 
-    // The window is its size in twips turned into device-independent pixels at every scale, so on the screen
-    // it is exactly the scale times larger; the menu bar adds only its own height.
+    // Where the screen has room, the window is its size in twips turned into device-independent pixels
+    // (15 to the pixel) at every scale, so on the screen it is exactly the scale times larger; the menu
+    // bar adds only its own height. Where it has not, the whole window is laid out smaller, just enough
+    // that it fits with room for the window manager's frame.
     void fenster()
     {
         QFETCH(QString, programm);
@@ -390,11 +459,35 @@ private Q_SLOTS:
         QVERIFY(fenster);
         QCOMPARE(fenster->devicePixelRatioF(), skala_);
         QWidget* client = clientArea(*fenster);
-        QCOMPARE(client->size(), pultino::pxSize(twips.width(), twips.height()));
-        if (auto* main = qobject_cast<QMainWindow*>(fenster.get()))
-            QCOMPARE(fenster->height(), client->height() + main->menuBar()->height());
-        else
-            QCOMPARE(fenster->size(), client->size());
+        auto* main = qobject_cast<QMainWindow*>(fenster.get());
+        const int menue = main ? main->menuBar()->height() : 0;
+        QCOMPARE(fenster->height(), client->height() + menue);
+        QCOMPARE(fenster->width(), client->width());
+
+        const QSize entwurf(qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
+        const QSize frei = fenster->screen()->availableGeometry().size();
+        const auto passt = [&](QSize groesse) {
+            const QSize mitRahmen = groesse.grownBy(pultino::kFrameAllowance);
+            return mitRahmen.width() <= frei.width() && mitRahmen.height() <= frei.height();
+        };
+        if (passt(entwurf + QSize(0, menue))) {
+            QCOMPARE(client->size(), entwurf);
+            return;
+        }
+        const QString wie = QStringLiteral("%1×%2 on %3×%4")
+                                .arg(fenster->width())
+                                .arg(fenster->height())
+                                .arg(frei.width())
+                                .arg(frei.height());
+        QVERIFY2(passt(fenster->size()), qPrintable(wie));
+        // Never smaller than needed: the frame reaches nearly across the screen one way or the other.
+        const QSize mitRahmen = fenster->size().grownBy(pultino::kFrameAllowance);
+        QVERIFY2(mitRahmen.width() >= 0.97 * frei.width() || mitRahmen.height() >= 0.97 * frei.height(),
+                 qPrintable(wie));
+        // The layout shrinks as one piece: the client area keeps the layout's proportions.
+        QVERIFY2(std::abs(double(client->width()) / client->height() - double(entwurf.width()) / entwurf.height()) <
+                     0.01,
+                 qPrintable(wie));
     }
 
     // Every program shows an icon of its own in the task bar and the window list: two programs with
@@ -407,6 +500,8 @@ private Q_SLOTS:
             const std::unique_ptr<QWidget> fenster = baue(QString::fromLatin1(programm));
             const QImage bild = fenster->windowIcon().pixmap(32, 32).toImage();
             QVERIFY2(!bild.isNull(), programm);
+            // Drawn for 200 % too, not blown up from 32 pixels.
+            QVERIFY2(fenster->windowIcon().availableSizes().contains(QSize(64, 64)), programm);
             const QByteArray bytes(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
             QVERIFY2(!vergeben.contains(bytes),
                      qPrintable(QStringLiteral("%1 has the icon of %2").arg(programm, vergeben.value(bytes))));
@@ -456,10 +551,10 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < aufgaben.size(); ++i) {
             weiter->click();
             QCOMPARE(pultino::caption(vorlage), aufgaben.at(i).vorlage);
-            fehler << passtLabel(vorlage);
+            fehler << passtLabel(vorlage) << schlechterUmbruch(vorlage);
             if (hinweis) {
-                QCOMPARE(hinweis->text(), aufgaben.at(i).hinweis);
-                fehler << passtLabel(hinweis);
+                QCOMPARE(pultino::caption(hinweis), aufgaben.at(i).hinweis);
+                fehler << passtLabel(hinweis) << schlechterUmbruch(hinweis);
             }
             fehler << passtEingabe(form.eingabe(), aufgaben.at(i).ziel);
             if (auto* zeile = qobject_cast<QLineEdit*>(form.eingabe()))

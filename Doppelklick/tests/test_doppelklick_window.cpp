@@ -7,9 +7,13 @@
 #include <pultino/widgets/services.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -204,6 +208,45 @@ private Q_SLOTS:
         verifyTilesMirrorBoard();
     }
 
+    // The real closing message stands beside the photo: while it waits for OK, no part of the photo is
+    // covered, and OK ends the program.
+    void praiseLeavesThePhotoInSight()
+    {
+        pultino::testing::stopRecording();
+        pultino::setEndHandler([this] { calls_ << QStringLiteral("ende"); });
+        auto* foto = client()->findChild<QWidget*>(QStringLiteral("foto"));
+        const QRect photoOnScreen(foto->mapToGlobal(QPoint(0, 0)), foto->size());
+        QRect boxOnScreen;
+        QString boxText;
+        QTimer waiter;
+        connect(&waiter, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxOnScreen = box->frameGeometry();
+            boxText = box->text();
+            box->accept();
+        });
+        waiter.start(10);
+        for (int index = 1; index <= 25; ++index)
+            doubleClickTile(index);
+        waiter.stop();
+
+        QCOMPARE(boxText, QStringLiteral("Gut gemacht !"));
+        QCOMPARE(calls_, QStringList{QStringLiteral("ende")});
+        QVERIFY2(!boxOnScreen.intersects(photoOnScreen),
+                 qPrintable(QStringLiteral("box %1,%2 %3×%4 over the photo %5,%6 %7×%8")
+                                .arg(boxOnScreen.x())
+                                .arg(boxOnScreen.y())
+                                .arg(boxOnScreen.width())
+                                .arg(boxOnScreen.height())
+                                .arg(photoOnScreen.x())
+                                .arg(photoOnScreen.y())
+                                .arg(photoOnScreen.width())
+                                .arg(photoOnScreen.height())));
+        QVERIFY(window_->screen()->availableGeometry().contains(boxOnScreen));
+    }
+
     void infoOpensTheDialogAndLeavesTheTiles()
     {
         doubleClickTile(7);
@@ -251,15 +294,16 @@ private Q_SLOTS:
         }
     }
 
-    // Uncovered squares show the photo stretched into the box inside its border, not a cropped part of it.
-    void uncoveredSquaresShowTheWholePhotoStretched()
+    // Uncovered squares show the whole square photo in the box inside its border, neither squeezed
+    // nor cut.
+    void uncoveredSquaresShowTheWholeSquarePhoto()
     {
         const QList<int> uncovered{1, 5, 13, 21, 25};
         for (int index : uncovered)
             doubleClickTile(index);
 
         const QImage shot = client()->grab().toImage();
-        const QImage photo = QImage(QStringLiteral(":/doppelklick/foto.jpg"))
+        const QImage photo = QImage(QStringLiteral(":/doppelklick/foto-quadrat.jpg"))
                                  .scaled(423, 423, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY(!photo.isNull());
         const QPoint photoOrigin(105, 17); // inside the one-pixel border of the box at (104, 16)

@@ -110,7 +110,6 @@ private Q_SLOTS:
         u.laden();
         treffe(u, hits);
         const QString titleBefore = u.zustand().fenstertitel;
-        const QString faceBefore = u.zustand().knopfText;
         p.calls.clear();
         p.zahlen = {0.25, 0.5};
         u.fehlklick();
@@ -129,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(z.knopfLinks, 2500.0);
         QCOMPARE(z.knopfOben, 3500.0);
         QCOMPARE(z.fenstertitel, titleBefore);
-        QCOMPARE(z.knopfText, faceBefore);
+        QCOMPARE(z.knopfText, QStringLiteral("10"));
     }
 
     void missStopsTimerBeforeItsMessage()
@@ -167,27 +166,44 @@ private Q_SLOTS:
             faces << u.zustand().knopfText;
         }
         QCOMPARE(faces, (QStringList{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
-        // The jump comes on the tick that shows "1": two numbers, left first.
+        QVERIFY(p.calls.isEmpty());
+        // The tick after "1" jumps (two numbers, left first) and the new place shows "10" at once.
+        u.tick();
         QCOMPARE(p.calls, (QStringList{"zufall", "zufall"}));
         QCOMPARE(u.zustand().knopfLinks, 1234.0);
         QCOMPARE(u.zustand().knopfOben, 6999.0);
-        QCOMPARE(u.zustand().zaehler, 11);
-        u.tick();
         QCOMPARE(u.zustand().knopfText, QStringLiteral("10"));
+        u.tick();
+        QCOMPARE(u.zustand().knopfText, QStringLiteral("9"));
     }
 
-    void hitKeepsFaceUntilNextTick()
+    // Whatever happens, once counting has begun the face shows the number the exercise counts: no old
+    // number after a hit or a miss, no "1" at the place a jump leads to.
+    void faceShowsTheCount()
     {
         Protokoll p;
         KlickUebung u(p.aussenwelt());
         u.laden();
+        const auto stimmt = [&](const char* nach) {
+            QVERIFY2(u.zustand().knopfText == QString::number(u.zustand().zaehler),
+                     qPrintable(QStringLiteral("after %1: face %2, count %3")
+                                    .arg(QLatin1String(nach), u.zustand().knopfText)
+                                    .arg(u.zustand().zaehler)));
+        };
         u.tick();
-        u.tick(); // face "9"
+        stimmt("the first tick");
+        u.tick();
+        u.tick();
         u.treffer();
-        QCOMPARE(u.zustand().knopfText, QStringLiteral("9"));
-        QCOMPARE(u.zustand().fenstertitel, QStringLiteral("Maus-Klick-Training - Versuch Nr. 1"));
-        u.tick();
-        QCOMPARE(u.zustand().knopfText, QStringLiteral("9"));
+        stimmt("a hit");
+        QCOMPARE(u.zustand().knopfText, QStringLiteral("10"));
+        for (int i = 0; i < 25; ++i) {
+            u.tick();
+            stimmt("a tick");
+        }
+        u.fehlklick();
+        stimmt("a miss");
+        QCOMPARE(u.zustand().knopfText, QStringLiteral("10"));
     }
 
     void fiftiethHitPraisesThenEnds()

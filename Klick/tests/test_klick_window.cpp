@@ -84,9 +84,11 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
+        // The button arrives at its new place with its new count on its face, before any tick.
         QTest::mouseClick(button(w), Qt::LeftButton);
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 1"));
         QCOMPARE(button(w)->geometry(), pultino::pxRect(w.zustand().knopfLinks, w.zustand().knopfOben, 985, 985));
+        QCOMPARE(button(w)->text(), QStringLiteral("10"));
 
         QTest::keyClick(button(w), Qt::Key_Space);
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 2"));
@@ -103,6 +105,7 @@ private Q_SLOTS:
                      "meldung[Klick]:Leider haben Sie das Ziel verfehlt!\nTreffer: 2\nMögliche Klickanzahl: 50")});
         QCOMPARE(w.zustand().treffer, 0);
         QCOMPARE(button(w)->geometry(), pultino::pxRect(w.zustand().knopfLinks, w.zustand().knopfOben, 1000, 1000));
+        QCOMPARE(button(w)->text(), QStringLiteral("10"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Maus-Klick-Training - Versuch Nr. 2"));
     }
 

@@ -1,5 +1,6 @@
-// Renders each exercise window offscreen, a moment into its exercise, and writes the reduced
-// screenshots that the launcher shows on its tiles (176 × 112 pixels, JPEG).
+// Renders each exercise window offscreen at 200 %, a moment into its exercise, and writes the reduced
+// screenshots that the launcher shows on its tiles (boxes of 176 × 112 pixels, stored at twice that,
+// 352 × 224, so that they stay sharp on a screen scaled to 200 %; JPEG).
 // Usage: make_screenshots OUTPUT_FOLDER WORD_FILE
 #include <pultino/core/random.h>
 #include <pultino/widgets/look.h>
@@ -31,8 +32,11 @@
 
 namespace {
 
-const QSize kBildgroesse(176, 112);
+// The windows are drawn at this scale, and the pictures stored at it.
+constexpr int kDichte = 2;
+const QSize kBildgroesse = QSize(176, 112) * kDichte;
 
+// The picture of a window in device pixels, kDichte to a pixel of the window.
 QImage aufnahme(QWidget& fenster)
 {
     fenster.show();
@@ -56,7 +60,7 @@ QImage ausschnitt(QWidget& fenster, QPoint mitte, double skala)
     const QImage ganz = aufnahme(fenster);
     const QSize groesse = (QSizeF(kBildgroesse) / skala).toSize();
     QRect bereich(QPoint(0, 0), groesse);
-    bereich.moveCenter(mitte);
+    bereich.moveCenter(mitte * kDichte);
     bereich.moveLeft(std::clamp(bereich.left(), 0, ganz.width() - groesse.width()));
     bereich.moveTop(std::clamp(bereich.top(), 0, ganz.height() - groesse.height()));
     return ganz.copy(bereich).scaled(kBildgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -114,6 +118,7 @@ void tippe(QWidget& fenster, const QString& text)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(kDichte));
     QApplication app(argc, argv);
     pultino::setUpLook(app);
     if (argc != 3) {

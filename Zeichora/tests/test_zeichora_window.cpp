@@ -33,7 +33,7 @@ private Q_SLOTS:
         auto* vorlage = w.findChild<QLabel*>(QStringLiteral("vorlage"));
         auto* weiter = w.findChild<QPushButton*>(QStringLiteral("weiterKnopf"));
         QVERIFY(aufforderung && hinweis && vorlage && weiter);
-        QCOMPARE(aufforderung->text(), QStringLiteral("Geben Sie folgenden Text ein:"));
+        QCOMPARE(pultino::caption(aufforderung), QStringLiteral("Geben Sie folgenden Text ein:"));
         QVERIFY(!aufforderung->isVisible());
         QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::anleitung());
         QVERIFY(pultino::caption(vorlage).isEmpty());

@@ -123,7 +123,9 @@ private Q_SLOTS:
     void tastenBeimZiehen();
     void losgelassenImSpielfeld_data();
     void losgelassenImSpielfeld();
-    void gelegteKachelLiegtUnterLosen();
+    void gelegteKachelSchiebtLoseBeiseite();
+    void freierPlatz_data();
+    void freierPlatz();
     void naechstesWortFrisch();
     void ablauf_data();
     void ablauf();
@@ -421,30 +423,31 @@ void TestZiehenRules::losgelassenImSpielfeld_data()
     QTest::addColumn<QPointF>("mitte"); // where the tile's centre is when the button is let go
     QTest::addColumn<QPointF>("ecke");  // where its top-left corner comes to rest
 
-    // The playing area is 9480 x 6510 twips; at least half of a tile stays inside it on each axis.
-    // Level 1: tiles of 615, so Left from -307.5 to 9172.5 and Top from -307.5 to 6202.5.
-    QTest::newRow("1: links") << 1 << QPointF(-3000, 2000) << QPointF(-307.5, 1692.5);
-    QTest::newRow("1: rechts") << 1 << QPointF(12000, 2000) << QPointF(9172.5, 1692.5);
-    QTest::newRow("1: oben") << 1 << QPointF(4000, -3000) << QPointF(3692.5, -307.5);
-    QTest::newRow("1: unten") << 1 << QPointF(4000, 9000) << QPointF(3692.5, 6202.5);
-    QTest::newRow("1: links oben") << 1 << QPointF(-3000, -3000) << QPointF(-307.5, -307.5);
-    QTest::newRow("1: rechts oben") << 1 << QPointF(12000, -3000) << QPointF(9172.5, -307.5);
-    QTest::newRow("1: links unten") << 1 << QPointF(-3000, 9000) << QPointF(-307.5, 6202.5);
-    QTest::newRow("1: rechts unten") << 1 << QPointF(12000, 9000) << QPointF(9172.5, 6202.5);
-    QTest::newRow("1: eine Twip zu weit links") << 1 << QPointF(-1, 2000) << QPointF(-307.5, 1692.5);
-    QTest::newRow("1: Mitte genau auf dem Rand") << 1 << QPointF(9480, 6510) << QPointF(9172.5, 6202.5);
-    QTest::newRow("1: mehr als halb drinnen bleibt") << 1 << QPointF(100, 6400) << QPointF(-207.5, 6092.5);
+    // The playing area is 9480 x 6510 twips; the whole tile comes back inside it, so no letter is cut.
+    // Level 1: tiles of 615, so Left from 0 to 8865 and Top from 0 to 5895.
+    QTest::newRow("1: links") << 1 << QPointF(-3000, 2000) << QPointF(0, 1692.5);
+    QTest::newRow("1: rechts") << 1 << QPointF(12000, 2000) << QPointF(8865, 1692.5);
+    QTest::newRow("1: oben") << 1 << QPointF(4000, -3000) << QPointF(3692.5, 0);
+    QTest::newRow("1: unten") << 1 << QPointF(4000, 9000) << QPointF(3692.5, 5895);
+    QTest::newRow("1: links oben") << 1 << QPointF(-3000, -3000) << QPointF(0, 0);
+    QTest::newRow("1: rechts oben") << 1 << QPointF(12000, -3000) << QPointF(8865, 0);
+    QTest::newRow("1: links unten") << 1 << QPointF(-3000, 9000) << QPointF(0, 5895);
+    QTest::newRow("1: rechts unten") << 1 << QPointF(12000, 9000) << QPointF(8865, 5895);
+    QTest::newRow("1: eine Twip zu weit links") << 1 << QPointF(306.5, 2000) << QPointF(0, 1692.5);
+    QTest::newRow("1: Mitte genau auf dem Rand") << 1 << QPointF(9480, 6510) << QPointF(8865, 5895);
+    QTest::newRow("1: mehr als halb drinnen kommt ganz herein") << 1 << QPointF(100, 6400) << QPointF(0, 5895);
+    QTest::newRow("1: genau in der Ecke bleibt") << 1 << QPointF(307.5, 307.5) << QPointF(0, 0);
     QTest::newRow("1: drinnen bleibt") << 1 << QPointF(4000, 2000) << QPointF(3692.5, 1692.5);
-    // Level 7: tiles of 315, so Left from -157.5 to 9322.5 and Top from -157.5 to 6352.5.
-    QTest::newRow("7: links") << 7 << QPointF(-3000, 2000) << QPointF(-157.5, 1842.5);
-    QTest::newRow("7: rechts") << 7 << QPointF(12000, 2000) << QPointF(9322.5, 1842.5);
-    QTest::newRow("7: oben") << 7 << QPointF(4000, -3000) << QPointF(3842.5, -157.5);
-    QTest::newRow("7: unten") << 7 << QPointF(4000, 9000) << QPointF(3842.5, 6352.5);
-    QTest::newRow("7: links oben") << 7 << QPointF(-3000, -3000) << QPointF(-157.5, -157.5);
-    QTest::newRow("7: rechts oben") << 7 << QPointF(12000, -3000) << QPointF(9322.5, -157.5);
-    QTest::newRow("7: links unten") << 7 << QPointF(-3000, 9000) << QPointF(-157.5, 6352.5);
-    QTest::newRow("7: rechts unten") << 7 << QPointF(12000, 9000) << QPointF(9322.5, 6352.5);
-    QTest::newRow("7: mehr als halb drinnen bleibt") << 7 << QPointF(9400, 50) << QPointF(9242.5, -107.5);
+    // Level 7: tiles of 315, so Left from 0 to 9165 and Top from 0 to 6195.
+    QTest::newRow("7: links") << 7 << QPointF(-3000, 2000) << QPointF(0, 1842.5);
+    QTest::newRow("7: rechts") << 7 << QPointF(12000, 2000) << QPointF(9165, 1842.5);
+    QTest::newRow("7: oben") << 7 << QPointF(4000, -3000) << QPointF(3842.5, 0);
+    QTest::newRow("7: unten") << 7 << QPointF(4000, 9000) << QPointF(3842.5, 6195);
+    QTest::newRow("7: links oben") << 7 << QPointF(-3000, -3000) << QPointF(0, 0);
+    QTest::newRow("7: rechts oben") << 7 << QPointF(12000, -3000) << QPointF(9165, 0);
+    QTest::newRow("7: links unten") << 7 << QPointF(-3000, 9000) << QPointF(0, 6195);
+    QTest::newRow("7: rechts unten") << 7 << QPointF(12000, 9000) << QPointF(9165, 6195);
+    QTest::newRow("7: mehr als halb drinnen kommt ganz herein") << 7 << QPointF(9400, 50) << QPointF(9165, 0);
 }
 
 void TestZiehenRules::losgelassenImSpielfeld()
@@ -478,28 +481,83 @@ void TestZiehenRules::losgelassenImSpielfeld()
     QVERIFY(platziert(u, 1, 1));
 }
 
-void TestZiehenRules::gelegteKachelLiegtUnterLosen()
+// A wrong tile left on a slot moves aside when the right one snaps there: the slot shows its own
+// letter, and the wrong tile lies free, wholly inside the playing area, where it can be taken again.
+void TestZiehenRules::gelegteKachelSchiebtLoseBeiseite()
 {
     Aufbau a(einzeln(), einWort(QStringLiteral("FENSTER")));
     ZiehenUebung& u = *a.u;
     const auto ebene = [&u](int kachel) {
         return std::find(u.stapel().begin(), u.stapel().end(), Ebene{Ebene::Kachel, kachel}) - u.stapel().begin();
     };
-    ablegen(u, 3, 2); // "N" right on the slot of "E": it stays loose
+    ablegen(u, 3, 2, 40, -30); // "N" onto the slot of "E", a little off: it stays loose
     QVERIFY(!u.belegt(2));
-    QCOMPARE(u.kachel(3).left, u.ziel(2).left);
-    ablegen(u, 2, 2); // "E" snaps there: it came to the front while dragged, but goes under "N"
+    QVERIFY(u.kachel(3).quadrat().ueberlappt(u.ziel(2).quadrat()));
+    ablegen(u, 2, 2); // "E" snaps there
     QVERIFY(platziert(u, 2, 2));
-    QVERIFY(ebene(3) > ebene(2));
-    for (int k : {1, 4, 5, 6, 7})
+
+    const Feld& n = u.kachel(3);
+    QVERIFY(n.enabled);
+    QVERIFY(n.left >= 0 && n.top >= 0 && n.left + n.seite <= kFlaecheBreite && n.top + n.seite <= kFlaecheHoehe);
+    for (int i = 1; i <= u.wortlaenge(); ++i) {
+        QVERIFY2(!n.quadrat().ueberlappt(u.ziel(i).quadrat()), qPrintable(QStringLiteral("slot %1").arg(i)));
+        if (i != 3)
+            QVERIFY2(!n.quadrat().ueberlappt(u.kachel(i).quadrat()), qPrintable(QStringLiteral("tile %1").arg(i)));
+    }
+    // A placed tile lies under the loose ones and above every slot.
+    for (int k : {1, 3, 4, 5, 6, 7})
         QVERIFY2(ebene(k) > ebene(2), qPrintable(QString::number(k)));
-    // Still above every slot, so it covers its own.
     const auto ersteKachel =
         std::find_if(u.stapel().begin(), u.stapel().end(), [](const Ebene& e) { return e.art == Ebene::Kachel; });
     QVERIFY(std::none_of(ersteKachel, u.stapel().end(), [](const Ebene& e) { return e.art == Ebene::Ziel; }));
     // The loose "N" goes home.
     ablegen(u, 3, 3);
     QVERIFY(platziert(u, 3, 3));
+}
+
+void TestZiehenRules::freierPlatz_data()
+{
+    QTest::addColumn<QPointF>("nahBei");
+    QTest::addColumn<QList<QRectF>>("belegt"); // squares
+    QTest::addColumn<QRectF>("erwartet");      // where the place's corner must lie; empty: no place at all
+
+    // Squares of 615 side by side over an area, reaching past its right and bottom edges.
+    const auto gepflastert = [](qreal unten) {
+        QList<QRectF> quadrate;
+        for (qreal y = 0; y < unten; y += 615)
+            for (qreal x = 0; x < kFlaecheBreite; x += 615)
+                quadrate << QRectF(x, y, 615, 615);
+        return quadrate;
+    };
+    QTest::newRow("free where it is") << QPointF(3000, 1000) << QList<QRectF>{} << QRectF(2970, 970, 61, 61);
+    QTest::newRow("beside the one in the way")
+        << QPointF(3000, 1000) << QList<QRectF>{QRectF(2800, 800, 615, 615)} << QRectF(2550, 550, 901, 901);
+    QTest::newRow("from the slot row up into the scatter area")
+        << QPointF(4000, 4800) << QList<QRectF>{QRectF(4000, 4800, 615, 615)} << QRectF(3970, 3370, 61, 31);
+    QTest::newRow("below, where the scatter area is full")
+        << QPointF(4000, 1000) << gepflastert(4200) << QRectF(0, 4305, 9480 - 615 + 1, 6510 - 615 - 4305 + 1);
+    QTest::newRow("no room at all") << QPointF(4000, 1000) << gepflastert(kFlaecheHoehe) << QRectF();
+}
+
+void TestZiehenRules::freierPlatz()
+{
+    QFETCH(QPointF, nahBei);
+    QFETCH(QList<QRectF>, belegt);
+    QFETCH(QRectF, erwartet);
+    std::vector<Quadrat> quadrate;
+    for (const QRectF& r : belegt)
+        quadrate.push_back({float(r.left()), float(r.top()), float(r.width())});
+    const std::optional<Platz> platz = ziehen::freierPlatz(615, {float(nahBei.x()), float(nahBei.y())}, quadrate);
+    if (erwartet.isEmpty()) {
+        QVERIFY(!platz);
+        return;
+    }
+    QVERIFY(platz);
+    QVERIFY2(erwartet.contains(QPointF(platz->left, platz->top)),
+             qPrintable(QStringLiteral("%1, %2").arg(platz->left).arg(platz->top)));
+    const Quadrat hier{platz->left, platz->top, 615};
+    for (const Quadrat& q : quadrate)
+        QVERIFY(!hier.ueberlappt(q));
 }
 
 void TestZiehenRules::naechstesWortFrisch()

@@ -101,9 +101,9 @@ private Q_SLOTS:
     void meldungZeigtFertigesWort();
     void levelMeldungDannKleinereKacheln();
     void infoMenue();
-    void losgelassenAmRandBleibtErreichbar_data();
-    void losgelassenAmRandBleibtErreichbar();
-    void falscheKachelUnterRichtigerBleibtErreichbar();
+    void losgelassenAmRandKommtGanzHerein_data();
+    void losgelassenAmRandKommtGanzHerein();
+    void falscheKachelWeichtDerRichtigen();
     void cleanup();
 
 private:
@@ -290,7 +290,7 @@ void TestZiehenWindow::infoMenue()
     QTRY_VERIFY(pultino::infoDialog() == nullptr);
 }
 
-void TestZiehenWindow::losgelassenAmRandBleibtErreichbar_data()
+void TestZiehenWindow::losgelassenAmRandKommtGanzHerein_data()
 {
     // Where the pointer lets go, relative to the playing area's corners (632 x 434 pixels); tiles are
     // 41 pixels at level 1 and 21 at level 7.
@@ -307,7 +307,7 @@ void TestZiehenWindow::losgelassenAmRandBleibtErreichbar_data()
             QTest::addRow("Level %d, %s", level, name) << level << ort;
 }
 
-void TestZiehenWindow::losgelassenAmRandBleibtErreichbar()
+void TestZiehenWindow::losgelassenAmRandKommtGanzHerein()
 {
     QFETCH(int, level);
     QFETCH(QPoint, loslassen);
@@ -332,17 +332,14 @@ void TestZiehenWindow::losgelassenAmRandBleibtErreichbar()
     QLabel* k = f.kachel(4);
     ziehenMitMaus(f, k->geometry().center(), loslassen);
 
-    // At least half of the tile on each axis is still in the playing area (up to the rounding to pixels).
-    const QRect sichtbar = k->geometry() & f.flaeche()->rect();
-    QVERIFY2(sichtbar.width() >= k->width() / 2 && sichtbar.height() >= k->height() / 2,
-             qPrintable(QStringLiteral("%1 x %2 of the tile are in the playing area")
-                            .arg(sichtbar.width())
-                            .arg(sichtbar.height())));
+    // The whole tile is back in the playing area, its letter whole.
+    QVERIFY2(f.flaeche()->rect().contains(k->geometry()),
+             qPrintable(QStringLiteral("the tile lies at %1, %2").arg(k->x()).arg(k->y())));
     QVERIFY(k->isEnabled());
-    QCOMPARE(f.flaeche()->childAt(sichtbar.center()), k);
+    QCOMPARE(f.flaeche()->childAt(k->geometry().center()), k);
 
-    // Taken by its visible part, it goes into its slot; then the rest of the word.
-    ziehenMitMaus(f, sichtbar.center(), f.ziel(4)->geometry().center());
+    // Taken again, it goes into its slot; then the rest of the word.
+    ziehenMitMaus(f, k->geometry().center(), f.ziel(4)->geometry().center());
     QVERIFY(!k->isEnabled());
     QCOMPARE(k->geometry(), f.ziel(4)->geometry());
     for (int i = 1; i <= n; ++i)
@@ -352,7 +349,7 @@ void TestZiehenWindow::losgelassenAmRandBleibtErreichbar()
              (QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!"), QStringLiteral("ende")}));
 }
 
-void TestZiehenWindow::falscheKachelUnterRichtigerBleibtErreichbar()
+void TestZiehenWindow::falscheKachelWeichtDerRichtigen()
 {
     Einstellungen e;
     e.rundenJeLevel = 1;
@@ -367,16 +364,19 @@ void TestZiehenWindow::falscheKachelUnterRichtigerBleibtErreichbar()
     ziehenMitMaus(f, n->geometry().center(), feldE);
     QVERIFY(n->isEnabled());
     QVERIFY((n->geometry() & f.ziel(2)->geometry()).width() >= n->width() - 1);
-    // "E" dragged onto its slot snaps there, under the "N".
+    // "E" dragged onto its slot snaps there, and the "N" moves aside: the slot shows its "E".
     ziehenMitMaus(f, eKachel->geometry().center(), feldE);
     QVERIFY(!eKachel->isEnabled());
     QCOMPARE(eKachel->geometry(), f.ziel(2)->geometry());
-    QVERIFY(ueber(n, eKachel));
     QVERIFY(ueber(eKachel, f.ziel(2)));
+    QCOMPARE(f.flaeche()->childAt(feldE), eKachel);
+    QVERIFY(!n->geometry().intersects(f.ziel(2)->geometry()));
+    QVERIFY(f.flaeche()->rect().contains(n->geometry()));
+    QVERIFY(n->isEnabled());
 
-    // A press there takes the "N" again, which goes to its own slot; the word can be finished.
-    QCOMPARE(f.flaeche()->childAt(feldE), n);
-    ziehenMitMaus(f, feldE, f.ziel(3)->geometry().center());
+    // Taken where it lies now, the "N" goes to its own slot; the word can be finished.
+    QCOMPARE(f.flaeche()->childAt(n->geometry().center()), n);
+    ziehenMitMaus(f, n->geometry().center(), f.ziel(3)->geometry().center());
     QVERIFY(!n->isEnabled());
     QCOMPARE(n->geometry(), f.ziel(3)->geometry());
     for (int i : {1, 4, 5, 6, 7})

@@ -1,5 +1,7 @@
 #include <pultino/core/text.h>
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <array>
 #include <cmath>
 
@@ -14,7 +16,74 @@ constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x01
                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+constexpr QChar kNoBreakSpace(0x00A0);
+
+// A last word this short would look lost alone on a line.
+constexpr qsizetype kShortestLoneWord = 5;
+
+// Spaces that must not break the line, each the first captured group of its pattern.
+const std::array<QRegularExpression, 2>& unbreakableSpaces()
+{
+    static const std::array<QRegularExpression, 2> patterns{
+        // a number and its unit or sign
+        QRegularExpression(QStringLiteral(
+            R"(\d( )(?:%|‰|€|\$|°C|°|µ|o/oo|km/h|km|cm|mm|m|kg|g|l|h|min|Min\.|Std\.|Uhr|Euro|EUR|Cent|Prozent|)"
+            R"(Grad|Meter|Kilometer|Gramm|Kilogramm|Liter)(?=$|[\s.,;:!?)/]))")),
+        // a norm, a licence or a legal reference and the number or name that completes it
+        QRegularExpression(QStringLiteral(
+            R"((?<![^\s(])(?:§§?|Nr\.|Abs\.|Art\.|Satz|S\.|[A-ZÄÖÜ]{2,})( )(?=\d|[A-ZÄÖÜ]{2,}(?:$|[\s.,;:!?)])))")),
+    };
+    return patterns;
+}
+
+QString keepLine(const QString& line)
+{
+    QString shown = line;
+    // Inside a key name in brackets.
+    static const QRegularExpression keyName(QStringLiteral(R"(\[[^\[\]]*\])"));
+    for (auto it = keyName.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i)
+            if (shown[i] == u' ')
+                shown[i] = kNoBreakSpace;
+    }
+    for (const QRegularExpression& pattern : unbreakableSpaces()) {
+        // Matches may share a name ("CC BY 4.0"): each search starts right after the space it found.
+        for (qsizetype from = 0;;) {
+            const QRegularExpressionMatch match = pattern.match(line, from);
+            if (!match.hasMatch())
+                break;
+            shown[match.capturedStart(1)] = kNoBreakSpace;
+            from = match.capturedStart(1) + 1;
+        }
+    }
+    // Before a short last word.
+    const QString trimmed = shown.trimmed();
+    const qsizetype lastSpace = trimmed.lastIndexOf(u' ');
+    if (lastSpace > 0 && trimmed.size() - lastSpace - 1 < kShortestLoneWord) {
+        const qsizetype at = shown.indexOf(trimmed) + lastSpace;
+        shown[at] = kNoBreakSpace;
+    }
+    return shown;
+}
+
 } // namespace
+
+QString keepTogether(const QString& text)
+{
+    // Line by line, whichever way the lines are separated; the separators stay as they are.
+    QString shown;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        shown += keepLine(text.mid(start, i - start));
+        if (i < text.size())
+            shown += text[i];
+        start = i + 1;
+    }
+    return shown;
+}
 
 QChar charFromAnsi(std::uint8_t code)
 {

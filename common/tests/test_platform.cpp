@@ -1,9 +1,11 @@
 #include <pultino/widgets/colors.h>
 #include <pultino/widgets/controls.h>
+#include <pultino/widgets/fonts.h>
 #include <pultino/widgets/info_dialog.h>
 #include <pultino/widgets/info_menu.h>
 #include <pultino/widgets/launch.h>
 #include <pultino/widgets/look.h>
+#include <pultino/widgets/screen_fit.h>
 #include <pultino/widgets/services.h>
 #include <pultino/widgets/twips.h>
 
@@ -78,6 +80,84 @@ private Q_SLOTS:
         // The same rounding holds downwards.
         const QRect column = pultino::pxRect(0, left, 15, width);
         QCOMPARE(column.y() + column.height(), pultino::px(left + width));
+    }
+
+    // A smaller layout scale shrinks positions, sizes and fonts alike, and a mouse position in pixels
+    // comes back as the twips it stands for.
+    void layoutScaleShrinksTheWholeLayout()
+    {
+        pultino::setLayoutScale(0.5);
+        const int smallFont = pultino::layoutFont(QStringLiteral("Arial"), 18).pixelSize();
+        const QRect small = pultino::pxRect(1560, 240, 6375, 6375);
+        const double back = pultino::twipsFromPx(100);
+        pultino::setLayoutScale(1.0);
+        QCOMPARE(small, QRect(52, 8, 213, 213));
+        QCOMPARE(smallFont, 12);
+        QCOMPARE(back, 3000.0);
+        QCOMPARE(pultino::layoutFont(QStringLiteral("Arial"), 18).pixelSize(), 24);
+        QCOMPARE(pultino::twipsFromPx(100), 1500.0);
+    }
+
+    void fittingScale_data()
+    {
+        QTest::addColumn<QSize>("design");    // the window at scale 1
+        QTest::addColumn<int>("fixedPixels"); // of its height, not shrinking with the layout (a menu bar's margins)
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        // The frame allowance is 16 pixels across and 48 down.
+        QTest::newRow("fits as designed") << QSize(792, 562) << 0 << QSize(1280, 1024) << 1.0 << 1.0;
+        QTest::newRow("fits to the pixel") << QSize(792, 562) << 0 << QSize(808, 610) << 1.0 << 1.0;
+        QTest::newRow("a pixel too high") << QSize(792, 562) << 0 << QSize(808, 609) << 0.995 << 0.9999;
+        QTest::newRow("half the height") << QSize(400, 1000) << 0 << QSize(1000, 548) << 0.498 << 0.501;
+        QTest::newRow("too wide") << QSize(2000, 100) << 0 << QSize(1016, 1000) << 0.498 << 0.501;
+        QTest::newRow("part of it fixed") << QSize(600, 600) << 100 << QSize(1000, 348) << 0.398 << 0.401;
+        QTest::newRow("no screen") << QSize(792, 562) << 0 << QSize() << 1.0 << 1.0;
+        QTest::newRow("no room at all") << QSize(792, 562) << 0 << QSize(20, 20) << pultino::kSmallestLayoutScale
+                                        << pultino::kSmallestLayoutScale;
+    }
+    // The largest scale at which the window fits with its frame: never above 1, never smaller than needed.
+    void fittingScale()
+    {
+        QFETCH(QSize, design);
+        QFETCH(int, fixedPixels);
+        QFETCH(QSize, available);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        const auto sizeAt = [&](double scale) {
+            return QSize(qRound(design.width() * scale), qRound((design.height() - fixedPixels) * scale) + fixedPixels);
+        };
+        const double scale = pultino::fittingScale(sizeAt, available);
+        QVERIFY2(scale >= lowest && scale <= highest, qPrintable(QString::number(scale)));
+    }
+
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("keepClear");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected"); // (-1, -1): no room anywhere
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("right of it") << QRect(400, 300, 425, 425) << screen << QPoint(833, 462);
+        QTest::newRow("left where the right is full") << QRect(900, 300, 300, 425) << screen << QPoint(692, 462);
+        QTest::newRow("below where both sides are full") << QRect(100, 100, 1080, 400) << screen << QPoint(540, 508);
+        QTest::newRow("above where nothing else is free") << QRect(100, 700, 1080, 300) << screen << QPoint(540, 592);
+        QTest::newRow("kept on the screen at its edge") << QRect(300, 0, 300, 60) << screen << QPoint(608, 0);
+        QTest::newRow("on a second screen")
+            << QRect(1700, 300, 425, 425) << QRect(1280, 0, 1280, 1024) << QPoint(2133, 462);
+        QTest::newRow("no room") << QRect(0, 0, 1280, 1024) << screen << QPoint(-1, -1);
+    }
+    // A window of 200 × 100 pixels beside what must stay in sight.
+    void placeBeside()
+    {
+        QFETCH(QRect, keepClear);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        const std::optional<QPoint> place = pultino::placeBeside(QSize(200, 100), keepClear, available);
+        QCOMPARE(place.value_or(QPoint(-1, -1)), expected);
+        if (place) {
+            QVERIFY(!QRect(*place, QSize(200, 100)).intersects(keepClear));
+            QVERIFY(available.contains(QRect(*place, QSize(200, 100))));
+        }
     }
 
     void colourValuesAndSystemColours()
@@ -222,8 +302,13 @@ private Q_SLOTS:
         // The program goes on beside the open dialog.
         QTest::mouseClick(knopf, Qt::LeftButton);
         QCOMPARE(clicks, 1);
-        pultino::infoDialog()->close();
+
+        // Escape closes it, as it closes any dialog; the program's window stays.
+        pultino::infoDialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pultino::infoDialog()));
+        QTest::keyClick(pultino::infoDialog(), Qt::Key_Escape);
         QTRY_VERIFY(!pultino::infoDialog());
+        QVERIFY(w.isVisible());
     }
 
     // The legal notice reads the same in every program; the credits a program gives for its pictures
@@ -243,7 +328,7 @@ private Q_SLOTS:
                                             "zugeschnitten und verkleinert.");
         QLabel* label = notice();
         QVERIFY(label);
-        QCOMPARE(label->text(), text);
+        QCOMPARE(pultino::caption(label), text);
         QCOMPARE(label->toolTip(), QString());
         closeDialog();
 
@@ -252,7 +337,7 @@ private Q_SLOTS:
         pultino::addPictureCredit(QStringLiteral("Bild A"));
         label = notice();
         QVERIFY(label);
-        QCOMPARE(label->text(), text);
+        QCOMPARE(pultino::caption(label), text);
         QCOMPARE(label->toolTip(), QStringLiteral("Bild A\nBild B"));
         closeDialog();
     }

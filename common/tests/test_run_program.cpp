@@ -28,7 +28,7 @@ int runChild(int argc, char** argv, const QString& where, const QString& kind)
         std::printf("%s|%s\n", qPrintable(title), qPrintable(prompt));
         std::fflush(stdout);
     };
-    return pultino::runProgram(argc, argv, QStringLiteral("Probe"), QStringLiteral("Probe"),
+    return pultino::runProgram(argc, argv, QStringLiteral("Probe"), QStringLiteral("Probe"), pultino::WindowLayout{},
                                [&]() -> std::unique_ptr<QWidget> {
                                    pultino::setMessageHandler(record);
                                    if (where == u"load")

@@ -7,6 +7,39 @@
 class TextTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void keepTogether_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown"); // "_" stands for a no-break space
+        QTest::newRow("key names, and a short last word") << "Dieses Zeichen finden Sie mit [Alt Gr] und [M]."
+                                                          << "Dieses Zeichen finden Sie mit [Alt_Gr] und_[M].";
+        QTest::newRow("a norm and its number") << "Die DIN 676 (Geschäftsbriefvordrucke) gilt"
+                                               << "Die DIN_676 (Geschäftsbriefvordrucke)_gilt";
+        QTest::newRow("licences") << "unter der GNU GPL 3.0 oder später. Foto: CC BY 4.0, zugeschnitten"
+                                  << "unter der GNU_GPL_3.0 oder später. Foto: CC_BY_4.0, zugeschnitten";
+        QTest::newRow("numbers and units") << "bei 5 °C, 67,89 € und 60 km/h sowie 4,5 Meter hoch"
+                                           << "bei 5_°C, 67,89_€ und 60_km/h sowie 4,5_Meter_hoch";
+        QTest::newRow("legal references") << "nach § 3 Abs. 2 Satz 1 BGB"
+                                          << "nach §_3 Abs._2 Satz_1_BGB";
+        QTest::newRow("a number and a word") << "Schaffen Sie 50 Klicks auf einen Button"
+                                             << "Schaffen Sie 50 Klicks auf einen Button";
+        QTest::newRow("capitals before a word") << "Der PC mit Tastatur"
+                                                << "Der PC mit Tastatur";
+        QTest::newRow("each line its own") << "eins zwei\rdrei vier\nfünf sechs"
+                                           << "eins_zwei\rdrei_vier\nfünf sechs";
+        QTest::newRow("one word") << "Start"
+                                  << "Start";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    // Only spaces change: the text keeps its length and every other character.
+    void keepTogether()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(pultino::keepTogether(text), QString(shown).replace(u'_', QChar(0x00A0)));
+    }
+
     void leadingNumber_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,5 +1,7 @@
 #include <pultino/widgets/controls.h>
 
+#include <pultino/core/text.h>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -129,7 +131,7 @@ namespace pultino {
 void setCaption(QLabel* label, const QString& caption)
 {
     label->setProperty("caption", caption);
-    label->setText(caption);
+    label->setText(keepTogether(caption));
 }
 
 QString caption(const QLabel* label)

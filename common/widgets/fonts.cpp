@@ -1,6 +1,9 @@
 #include <pultino/widgets/fonts.h>
 
+#include <pultino/widgets/twips.h>
+
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace pultino {
@@ -26,7 +29,10 @@ void installFontSubstitutes()
 QFont layoutFont(const QString& family, double points, bool bold, bool underline)
 {
     QFont font(family);
-    font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    // A layout laid out smaller takes its pixel size down with it, rounded down, so that a text is never
+    // larger against its box than it is in the layout.
+    const double pixels = std::lround(points * 96.0 / 72.0) * layoutScale();
+    font.setPixelSize(std::max(1, layoutScale() < 1.0 ? int(std::floor(pixels)) : int(std::lround(pixels))));
     // Quicksand stands in for a rounded bold face, so it is always set bold.
     font.setBold(bold || family == QStringLiteral("Arial Rounded MT Bold"));
     font.setUnderline(underline);

@@ -14,7 +14,12 @@ QImage readImage(const QString& path, const char* format)
 
 QIcon pngIcon(const QString& path)
 {
-    return QIcon(QPixmap::fromImage(readImage(path, "png")));
+    QIcon icon(QPixmap::fromImage(readImage(path, "png")));
+    QString twice = path;
+    twice.replace(QStringLiteral("-32.png"), QStringLiteral("-64.png"));
+    if (twice != path)
+        icon.addPixmap(QPixmap::fromImage(readImage(twice, "png")));
+    return icon;
 }
 
 } // namespace pultino

@@ -6,6 +6,7 @@
 #include <pultino/widgets/window_placement.h>
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -34,7 +35,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(QStringLiteral("Information"));
         setWindowIcon(QIcon(QStringLiteral(":/pultino/info.svg")));
-        setFixedSize(pxSize(7110, 5265));
+        setFixedSize(pxSize(kInfoDialogLayout.clientWidth, kInfoDialogLayout.clientHeight));
         keepFixedSize(this);
         setBackColor(this, colors::kWhite);
         setFocusPolicy(Qt::NoFocus);
@@ -87,7 +88,18 @@ public:
         const QString versionText =
             composeVersionText(QString::fromUtf16(kProductName), QString::fromUtf16(kVersionCode));
         setCaption(version, versionText);
-        version->setText(QString(versionText).replace(kLineSeparator, u'\n'));
+        version->setText(version->text().replace(kLineSeparator, u'\n'));
+    }
+
+protected:
+    // Escape closes it, as it closes every dialog on the desktop.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 };
 

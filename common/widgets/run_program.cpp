@@ -8,9 +8,10 @@
 namespace pultino {
 
 int runProgram(int argc, char** argv, const QString& programName, const QString& applicationTitle,
-               const std::function<std::unique_ptr<QWidget>()>& makeMainWindow)
+               const WindowLayout& mainWindow, const std::function<std::unique_ptr<QWidget>()>& makeMainWindow)
 {
     Application app(argc, argv, programName, applicationTitle);
+    fitProgramToScreen(mainWindow);
     std::unique_ptr<QWidget> window;
     try {
         window = makeMainWindow();

@@ -1,11 +1,15 @@
 #include <pultino/widgets/services.h>
 
+#include <pultino/widgets/screen_fit.h>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,8 +40,9 @@ EndHandler& endHook()
 // middle, its lines still left-aligned.
 class MessageBox : public QMessageBox {
 public:
-    MessageBox(const QString& title, const QString& text, QWidget* parent)
+    MessageBox(const QString& title, const QString& text, QWidget* parent, std::optional<QRect> keepClear = {})
         : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent)
+        , keepClear_(keepClear)
     {
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
@@ -66,17 +71,29 @@ protected:
             layout()->setAlignment(label_, Qt::AlignHCenter);
             layout()->activate();
         }
+        // The box has its size only now; the window manager's frame is not known yet and is allowed for.
+        if (keepClear_ && screen()) {
+            const QSize frame = size().grownBy(kFrameAllowance);
+            if (const std::optional<QPoint> place = placeBeside(frame, *keepClear_, screen()->availableGeometry()))
+                move(*place + QPoint(kFrameAllowance.left(), kFrameAllowance.top()) -
+                     (geometry().topLeft() - frameGeometry().topLeft()));
+        }
     }
 
 private:
     QLabel* label_ = nullptr;
+    std::optional<QRect> keepClear_;
 };
 
-void showRealMessageBox(const QString& prompt, const QString& title)
+void showRealMessageBox(const QString& prompt, const QString& title, std::optional<QRect> keepClear = {})
 {
-    MessageBox box(title.isEmpty() ? applicationTitle() : title, messageBoxText(prompt), QApplication::activeWindow());
+    MessageBox box(title.isEmpty() ? applicationTitle() : title, messageBoxText(prompt), QApplication::activeWindow(),
+                   keepClear);
     box.exec();
 }
+
+// The gap between a box placed beside something and that thing.
+constexpr int kAbstand = 8;
 
 } // namespace
 
@@ -104,6 +121,37 @@ void messageBox(const QString& prompt, const QString& title)
         messageHook()(prompt, title.isEmpty() ? applicationTitle() : title);
     else
         showRealMessageBox(prompt, title);
+}
+
+void messageBoxBeside(const QString& prompt, const QString& title, const QRect& keepClear)
+{
+    if (messageHook())
+        messageHook()(prompt, title.isEmpty() ? applicationTitle() : title);
+    else
+        showRealMessageBox(prompt, title, keepClear);
+}
+
+std::optional<QPoint> placeBeside(QSize frame, const QRect& keepClear, const QRect& available)
+{
+    // Centred on keepClear along one axis, but inside the available area.
+    const auto centred = [](int start, int length, int size, int areaStart, int areaLength) {
+        const int wanted = start + (length - size) / 2;
+        return std::clamp(wanted, areaStart, std::max(areaStart, areaStart + areaLength - size));
+    };
+    const int top = centred(keepClear.top(), keepClear.height(), frame.height(), available.top(), available.height());
+    const int left = centred(keepClear.left(), keepClear.width(), frame.width(), available.left(), available.width());
+    const QPoint candidates[] = {
+        {keepClear.right() + 1 + kAbstand, top},
+        {keepClear.left() - kAbstand - frame.width(), top},
+        {left, keepClear.bottom() + 1 + kAbstand},
+        {left, keepClear.top() - kAbstand - frame.height()},
+    };
+    for (const QPoint& place : candidates) {
+        const QRect box(place, frame);
+        if (available.contains(box) && !box.intersects(keepClear))
+            return place;
+    }
+    return std::nullopt;
 }
 
 void endProgramNow(int status)

@@ -5,9 +5,34 @@
 
 namespace pultino {
 
+namespace {
+
+double& scaleStore()
+{
+    static double scale = 1.0;
+    return scale;
+}
+
+} // namespace
+
+double layoutScale()
+{
+    return scaleStore();
+}
+
+void setLayoutScale(double scale)
+{
+    scaleStore() = scale;
+}
+
 int px(double twips)
 {
-    return int(std::lround(twips / kTwipsPerPixel));
+    return int(std::lround(twips * layoutScale() / kTwipsPerPixel));
+}
+
+double twipsFromPx(double pixels)
+{
+    return pixels * kTwipsPerPixel / layoutScale();
 }
 
 QPoint pxPoint(double left, double top)

@@ -5,6 +5,14 @@
 
 namespace pultino {
 
+// A text as it is shown, with no line break where a reader would stumble over one: inside a key name
+// in brackets ("[Alt Gr]"), between a number and its unit or sign ("5 °C", "67,89 €", "60 km/h"), between
+// the name of a norm, a licence or a legal reference and what follows it ("DIN 676", "CC BY 4.0",
+// "§ 3 Abs. 2"), and before a short last word of a line, which would otherwise stand alone on the last line
+// ("und [M]."). Each such space becomes a no-break space. Only for showing: what the learner types is
+// compared with the text itself.
+QString keepTogether(const QString& text);
+
 // The Windows-1252 code of a character; characters the code page lacks give '?' (63).
 int ansiCode(QChar c);
 

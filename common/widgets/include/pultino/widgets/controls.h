@@ -60,12 +60,15 @@ void applyLabelLook(QLabel* label, const LabelLook& look);
 void setBackColor(QWidget* widget, std::uint32_t color);
 void setForeColor(QWidget* widget, std::uint32_t color);
 
-// Creates a label with its object name, at its place in twips.
+void setCaption(QLabel* label, const QString& caption);
+
+// Creates a label with its object name, at its place in twips, showing its caption (setCaption).
 template <typename Label = QLabel>
 Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top, double width,
                  double height, const LabelLook& look = {})
 {
-    auto* label = new Label(caption, parent);
+    auto* label = new Label(parent);
+    setCaption(label, caption);
     label->setObjectName(name);
     label->setGeometry(pxRect(left, top, width, height));
     applyLabelLook(label, look);
@@ -96,7 +99,8 @@ Frame* makeFrame(QWidget* parent, const QString& name, const QString& caption, d
 namespace pultino {
 
 // A label's caption: the label keeps it exactly (property "caption"), so that a test or a screen
-// reader reads the text itself whatever the label shows of it.
+// reader reads the text itself, and shows it kept together where a break would make it hard to read
+// (keepTogether).
 void setCaption(QLabel* label, const QString& caption);
 QString caption(const QLabel* label);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pultino/widgets/screen_fit.h>
+
 #include <QString>
 
 class QWidget;
@@ -8,6 +10,9 @@ namespace pultino {
 
 inline constexpr auto kProductName = u"Pultino";
 inline constexpr auto kVersionCode = u"QV7RN35";
+
+// The dialog's client area: it has no menu bar.
+inline constexpr WindowLayout kInfoDialogLayout{7110, 5265, false};
 
 // The version text: its four parts joined by character 13 alone. The dialog shows each part on a
 // line of its own.

@@ -12,8 +12,17 @@ namespace pultino {
 // Qt's high-DPI scaling turns those pixels into device pixels.
 inline constexpr double kTwipsPerPixel = 15.0;
 
-// Twips to the nearest whole pixel, halves away from zero.
+// How large the program lays out its windows against their twips: 1, unless its main window would not
+// fit the screen, in which case every window of the program is laid out smaller as one piece (see
+// fitLayoutToScreen). Every conversion below and every layout font takes it into account.
+double layoutScale();
+void setLayoutScale(double scale);
+
+// Twips to the nearest whole pixel at the layout scale, halves away from zero.
 int px(double twips);
+
+// Device-independent pixels (as a mouse event gives them) back to twips at the layout scale.
+double twipsFromPx(double pixels);
 
 QPoint pxPoint(double left, double top);
 QSize pxSize(double width, double height);
