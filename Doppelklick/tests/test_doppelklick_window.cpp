@@ -34,7 +34,7 @@ bool sameColour(QColor a, QColor b, int tolerance)
 
 } // namespace
 
-class TestDoppelklickWindow : public QObject {
+class DoppelklickWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -320,5 +320,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDoppelklickWindow)
+QTEST_MAIN(DoppelklickWindowTest)
 #include "test_doppelklick_window.moc"

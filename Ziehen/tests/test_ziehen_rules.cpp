@@ -1,6 +1,6 @@
 #include "wort_fixtures.h"
 #include "ziehen_rules.h"
-#include <pultino/core/random.h>
+#include <aussenwelt_protokoll.h>
 
 #include <QTest>
 #include <deque>
@@ -9,32 +9,6 @@ using namespace ziehen;
 using namespace ziehen::testing;
 
 namespace {
-
-// Fixed numbers first, then a seeded generator; counts the re-seeds.
-struct Zahlen {
-    std::deque<double> vorrat;
-    pultino::Random rest{42};
-    int neuGesaet = 0;
-
-    // Takes the random generator of the world from here.
-    void einsetzen(pultino::Aussenwelt& welt)
-    {
-        welt.zufall = [this] {
-            if (vorrat.empty())
-                return rest.next();
-            const double r = vorrat.front();
-            vorrat.pop_front();
-            return r;
-        };
-        welt.zufallNeuSaeen = [this] { ++neuGesaet; };
-    }
-};
-
-// Messages and the end, in order.
-struct Protokoll {
-    QStringList meldungen;
-    int enden = 0;
-};
 
 // A table whose level L holds `anzahl` words of L + 6 characters: "ABCDEFG", "BCDEFGH", ...
 WortTabelle tabelle(int levelAnzahl, int anzahl)
@@ -48,23 +22,26 @@ WortTabelle tabelle(int levelAnzahl, int anzahl)
 }
 
 struct Aufbau {
-    Zahlen zahlen;
-    Protokoll protokoll;
+    pultino::testing::AussenweltProtokoll welt;
     std::unique_ptr<ZiehenUebung> u;
 
     Aufbau(Einstellungen e, WortTabelle t, std::deque<double> vorrat = {})
     {
-        zahlen.vorrat = std::move(vorrat);
-        pultino::Aussenwelt welt;
-        welt.meldung = [this](const QString& text, const QString& titel) {
-            QVERIFY(titel.isEmpty()); // the program's own title
-            protokoll.meldungen.append(text);
-        };
-        welt.beenden = [this] { ++protokoll.enden; };
-        zahlen.einsetzen(welt);
-        u = std::make_unique<ZiehenUebung>(e, std::move(t), std::move(welt));
+        welt.zahlen = std::move(vorrat);
+        u = std::make_unique<ZiehenUebung>(e, std::move(t), welt.aussenwelt());
         u->laden();
     }
+
+    // The texts of the messages in their order; one with a title of its own would keep it in front.
+    QStringList meldungen() const
+    {
+        QStringList texte;
+        for (const QString& call : welt.calls)
+            if (call.startsWith(QStringLiteral("meldung")))
+                texte << call.mid(call.startsWith(QStringLiteral("meldung:")) ? 8 : 7);
+        return texte;
+    }
+    qsizetype enden() const { return welt.calls.count(QStringLiteral("ende")); }
 };
 
 // Drags tile k with the left button so that its top-left corner lands at (left, top).
@@ -103,7 +80,7 @@ bool platziert(const ZiehenUebung& u, int k, int ziel)
 
 } // namespace
 
-class TestZiehenRules : public QObject {
+class ZiehenRulesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -135,7 +112,7 @@ private Q_SLOTS:
     void levelUeberSiebenBehaeltGroessen();
 };
 
-void TestZiehenRules::geometrie_data()
+void ZiehenRulesTest::geometrie_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("seite");
@@ -151,7 +128,7 @@ void TestZiehenRules::geometrie_data()
     QTest::newRow("7") << 7 << 315 << 12 << 2032;
 }
 
-void TestZiehenRules::geometrie()
+void ZiehenRulesTest::geometrie()
 {
     QFETCH(int, level);
     QFETCH(int, seite);
@@ -169,7 +146,7 @@ void TestZiehenRules::geometrie()
     QVERIFY(std::abs((ersterLeft + rechts) - 9600) <= 1);
 }
 
-void TestZiehenRules::zielreihen_data()
+void ZiehenRulesTest::zielreihen_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("n");
@@ -184,7 +161,7 @@ void TestZiehenRules::zielreihen_data()
     QTest::newRow("Level 6, 1 Buchstabe") << 6 << 1 << QList<int>{4617};
 }
 
-void TestZiehenRules::zielreihen()
+void ZiehenRulesTest::zielreihen()
 {
     QFETCH(int, level);
     QFETCH(int, n);
@@ -196,7 +173,7 @@ void TestZiehenRules::zielreihen()
     QCOMPARE(ist, lefts);
 }
 
-void TestZiehenRules::wortnummer()
+void ZiehenRulesTest::wortnummer()
 {
     QCOMPARE(wortnummerFuer(5, 0.0), 1);
     QCOMPARE(wortnummerFuer(5, 0.19999), 1);
@@ -206,7 +183,7 @@ void TestZiehenRules::wortnummer()
     QCOMPARE(wortnummerFuer(30000, 0.99999999), 30000);
 }
 
-void TestZiehenRules::streuenHaeltAbstand()
+void ZiehenRulesTest::streuenHaeltAbstand()
 {
     for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
         pultino::Random zufall(seed);
@@ -224,7 +201,7 @@ void TestZiehenRules::streuenHaeltAbstand()
     }
 }
 
-void TestZiehenRules::streuenVerwirftZuNahePlaetze()
+void ZiehenRulesTest::streuenVerwirftZuNahePlaetze()
 {
     // r for a Left of exactly l, and for a Top of exactly t.
     const auto L = [](int l) { return (l - 100 + 0.5) / 8700; };
@@ -250,7 +227,7 @@ void TestZiehenRules::streuenVerwirftZuNahePlaetze()
     QCOMPARE(p[2].top, 2300.0f);
 }
 
-void TestZiehenRules::wortAufstellen()
+void ZiehenRulesTest::wortAufstellen()
 {
     // 0.5 draws entry 3 of 5; the next draws scatter the tiles.
     Aufbau a(Einstellungen{}, tabelle(7, 5), {0.5});
@@ -261,7 +238,7 @@ void TestZiehenRules::wortAufstellen()
     QCOMPARE(u.wortnummer(), 3);
     QCOMPARE(u.wort(), QStringLiteral("CDEFGHI"));
     QCOMPARE(u.wortlaenge(), 7);
-    QCOMPARE(a.zahlen.neuGesaet, 2); // before the word and before the scatter
+    QCOMPARE(a.welt.neuGesaet, 2); // before the word and before the scatter
     for (int i = 1; i <= 13; ++i) {
         QCOMPARE(u.kachel(i).sichtbar, i <= 7);
         QCOMPARE(u.ziel(i).sichtbar, i <= 7);
@@ -286,7 +263,7 @@ void TestZiehenRules::wortAufstellen()
     QCOMPARE(int(stapel.size()), 26);
 }
 
-void TestZiehenRules::fangen_data()
+void ZiehenRulesTest::fangen_data()
 {
     QTest::addColumn<float>("dx");
     QTest::addColumn<float>("dy");
@@ -302,7 +279,7 @@ void TestZiehenRules::fangen_data()
     QTest::newRow("100 oben") << 0.f << -100.f << false;
 }
 
-void TestZiehenRules::fangen()
+void ZiehenRulesTest::fangen()
 {
     QFETCH(float, dx);
     QFETCH(float, dy);
@@ -319,7 +296,7 @@ void TestZiehenRules::fangen()
     }
 }
 
-void TestZiehenRules::falscherBuchstabeBleibtBeweglich()
+void ZiehenRulesTest::falscherBuchstabeBleibtBeweglich()
 {
     Aufbau a(einzeln(), einWort(QStringLiteral("FENSTEr")));
     ZiehenUebung& u = *a.u;
@@ -333,7 +310,7 @@ void TestZiehenRules::falscherBuchstabeBleibtBeweglich()
     QVERIFY(platziert(u, 1, 1));
 }
 
-void TestZiehenRules::doppelteBuchstaben()
+void ZiehenRulesTest::doppelteBuchstaben()
 {
     // "a" at places 2 and 5.
     {
@@ -370,7 +347,7 @@ void TestZiehenRules::doppelteBuchstaben()
     }
 }
 
-void TestZiehenRules::tastenBeimZiehen_data()
+void ZiehenRulesTest::tastenBeimZiehen_data()
 {
     QTest::addColumn<int>("tasten");
     QTest::addColumn<bool>("bewegt");
@@ -382,7 +359,7 @@ void TestZiehenRules::tastenBeimZiehen_data()
     QTest::newRow("Mitte") << int(kMitte) << false;
 }
 
-void TestZiehenRules::tastenBeimZiehen()
+void ZiehenRulesTest::tastenBeimZiehen()
 {
     QFETCH(int, tasten);
     QFETCH(bool, bewegt);
@@ -417,7 +394,7 @@ void TestZiehenRules::tastenBeimZiehen()
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 7}));
 }
 
-void TestZiehenRules::losgelassenImSpielfeld_data()
+void ZiehenRulesTest::losgelassenImSpielfeld_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QPointF>("mitte"); // where the tile's centre is when the button is let go
@@ -450,7 +427,7 @@ void TestZiehenRules::losgelassenImSpielfeld_data()
     QTest::newRow("7: mehr als halb drinnen kommt ganz herein") << 7 << QPointF(9400, 50) << QPointF(9165, 0);
 }
 
-void TestZiehenRules::losgelassenImSpielfeld()
+void ZiehenRulesTest::losgelassenImSpielfeld()
 {
     QFETCH(int, level);
     QFETCH(QPointF, mitte);
@@ -483,7 +460,7 @@ void TestZiehenRules::losgelassenImSpielfeld()
 
 // A wrong tile left on a slot moves aside when the right one snaps there: the slot shows its own
 // letter, and the wrong tile lies free, wholly inside the playing area, where it can be taken again.
-void TestZiehenRules::gelegteKachelSchiebtLoseBeiseite()
+void ZiehenRulesTest::gelegteKachelSchiebtLoseBeiseite()
 {
     Aufbau a(einzeln(), einWort(QStringLiteral("FENSTER")));
     ZiehenUebung& u = *a.u;
@@ -515,7 +492,7 @@ void TestZiehenRules::gelegteKachelSchiebtLoseBeiseite()
     QVERIFY(platziert(u, 3, 3));
 }
 
-void TestZiehenRules::freierPlatz_data()
+void ZiehenRulesTest::freierPlatz_data()
 {
     QTest::addColumn<QPointF>("nahBei");
     QTest::addColumn<QList<QRectF>>("belegt"); // squares
@@ -539,7 +516,7 @@ void TestZiehenRules::freierPlatz_data()
     QTest::newRow("no room at all") << QPointF(4000, 1000) << gepflastert(kFlaecheHoehe) << QRectF();
 }
 
-void TestZiehenRules::freierPlatz()
+void ZiehenRulesTest::freierPlatz()
 {
     QFETCH(QPointF, nahBei);
     QFETCH(QList<QRectF>, belegt);
@@ -560,15 +537,15 @@ void TestZiehenRules::freierPlatz()
         QVERIFY(!hier.ueberlappt(q));
 }
 
-void TestZiehenRules::naechstesWortFrisch()
+void ZiehenRulesTest::naechstesWortFrisch()
 {
     Aufbau a(Einstellungen{}, tabelle(7, 5));
     ZiehenUebung& u = *a.u;
-    const int gesaet = a.zahlen.neuGesaet;
+    const int gesaet = a.welt.neuGesaet;
     wortLegen(u);
     QCOMPARE(u.runde(), 2);
-    QCOMPARE(a.protokoll.meldungen, QStringList());
-    QCOMPARE(a.zahlen.neuGesaet, gesaet + 2);
+    QCOMPARE(a.meldungen(), QStringList());
+    QCOMPARE(a.welt.neuGesaet, gesaet + 2);
     for (int i = 1; i <= 13; ++i) {
         QVERIFY(u.kachel(i).enabled);
         QVERIFY(!u.belegt(i));
@@ -577,7 +554,7 @@ void TestZiehenRules::naechstesWortFrisch()
         QVERIFY(u.kachel(i).top <= 3399);
 }
 
-void TestZiehenRules::ablauf_data()
+void ZiehenRulesTest::ablauf_data()
 {
     QTest::addColumn<int>("runden");
     QTest::addColumn<int>("levelAnzahl");
@@ -590,7 +567,7 @@ void TestZiehenRules::ablauf_data()
     QTest::newRow("1 Level, 1 Runde") << 1 << 1 << QList<int>{} << 1;
 }
 
-void TestZiehenRules::ablauf()
+void ZiehenRulesTest::ablauf()
 {
     QFETCH(int, runden);
     QFETCH(int, levelAnzahl);
@@ -604,9 +581,9 @@ void TestZiehenRules::ablauf()
     QList<int> levelMeldungen;
     int schluss = 0;
     bool wortLagBeiMeldung = true;
-    Zahlen zahlen;
+    pultino::testing::AussenweltProtokoll protokoll;
     std::unique_ptr<ZiehenUebung> u;
-    pultino::Aussenwelt welt;
+    pultino::Aussenwelt welt = protokoll.aussenwelt();
     welt.meldung = [&](const QString& text, const QString&) {
         // The completed word is still on show when the message comes.
         for (int i = 1; i <= u->wortlaenge(); ++i)
@@ -619,7 +596,6 @@ void TestZiehenRules::ablauf()
             QFAIL(qPrintable(text));
     };
     welt.beenden = [&] { QVERIFY(!u->trennlinieSichtbar()); };
-    zahlen.einsetzen(welt);
     u = std::make_unique<ZiehenUebung>(e, tabelle(levelAnzahl, 5), std::move(welt));
     u->laden();
 
@@ -638,7 +614,7 @@ void TestZiehenRules::ablauf()
     QCOMPARE(ZiehenUebung::levelMeldung(), QStringLiteral("Gut gemacht!\n\nNächstes Level!"));
 }
 
-void TestZiehenRules::endeRaeumtAuf()
+void ZiehenRulesTest::endeRaeumtAuf()
 {
     Einstellungen e;
     e.rundenJeLevel = 1;
@@ -646,8 +622,8 @@ void TestZiehenRules::endeRaeumtAuf()
     Aufbau a(einzeln(e), einWort(QStringLiteral("FENSTER")));
     ZiehenUebung& u = *a.u;
     wortLegen(u);
-    QCOMPARE(a.protokoll.meldungen, QStringList{QStringLiteral("Gut gemacht!")});
-    QCOMPARE(a.protokoll.enden, 1);
+    QCOMPARE(a.meldungen(), QStringList{QStringLiteral("Gut gemacht!")});
+    QCOMPARE(a.enden(), 1);
     QVERIFY(u.beendet());
     QVERIFY(!u.trennlinieSichtbar());
     QCOMPARE(u.wort(), QString());
@@ -657,7 +633,7 @@ void TestZiehenRules::endeRaeumtAuf()
     }
 }
 
-void TestZiehenRules::einstellungenOhneEnde()
+void ZiehenRulesTest::einstellungenOhneEnde()
 {
     // No level ever ends with fewer than one round per level.
     {
@@ -668,7 +644,7 @@ void TestZiehenRules::einstellungenOhneEnde()
             wortLegen(*a.u);
         QCOMPARE(a.u->level(), 1);
         QCOMPARE(a.u->runde(), 11);
-        QVERIFY(a.protokoll.meldungen.isEmpty());
+        QVERIFY(a.meldungen().isEmpty());
     }
     // With no reach nothing ever snaps, not even right on the slot.
     {
@@ -681,7 +657,7 @@ void TestZiehenRules::einstellungenOhneEnde()
     }
 }
 
-void TestZiehenRules::leeresWortHaeltAn()
+void ZiehenRulesTest::leeresWortHaeltAn()
 {
     Aufbau a(Einstellungen{}, WortTabelle(7, 5));
     QCOMPARE(a.u->wortlaenge(), 0);
@@ -692,10 +668,10 @@ void TestZiehenRules::leeresWortHaeltAn()
     }
     a.u->kachelBewegt(1, 0, 0, 0);
     a.u->kachelLosgelassen(1);
-    QVERIFY(a.protokoll.meldungen.isEmpty());
+    QVERIFY(a.meldungen().isEmpty());
 }
 
-void TestZiehenRules::levelUeberSiebenBehaeltGroessen()
+void ZiehenRulesTest::levelUeberSiebenBehaeltGroessen()
 {
     // A hand-made table with a 7-letter word on level 8, after the 13-letter word of level 7.
     Einstellungen e;
@@ -718,8 +694,8 @@ void TestZiehenRules::levelUeberSiebenBehaeltGroessen()
         QCOMPARE(u.ziel(i).left, float(2032 + (i - 1) * 435)); // the 13-letter row of level 7
     }
     wortLegen(u);
-    QCOMPARE(a.protokoll.enden, 1);
+    QCOMPARE(a.enden(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestZiehenRules)
+QTEST_GUILESS_MAIN(ZiehenRulesTest)
 #include "test_ziehen_rules.moc"

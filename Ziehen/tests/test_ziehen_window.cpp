@@ -89,7 +89,7 @@ void ziehenMitMaus(const Fenster& f, QPoint von, QPoint nach)
 
 } // namespace
 
-class TestZiehenWindow : public QObject {
+class ZiehenWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -110,23 +110,23 @@ private:
     QStringList calls_;
 };
 
-void TestZiehenWindow::initTestCase()
+void ZiehenWindowTest::initTestCase()
 {
     pultino::setUpLook(*qApp);
     pultino::setApplicationTitle(QStringLiteral("Maus"));
 }
 
-void TestZiehenWindow::init()
+void ZiehenWindowTest::init()
 {
     pultino::testing::recordCalls(calls_);
 }
 
-void TestZiehenWindow::cleanup()
+void ZiehenWindowTest::cleanup()
 {
     pultino::testing::stopRecording();
 }
 
-void TestZiehenWindow::aufbauMitBeispieldatei()
+void ZiehenWindowTest::aufbauMitBeispieldatei()
 {
     const Leseergebnis daten = woerterDateiLesen(QStringLiteral(ZIEHEN_BEISPIEL));
     QVERIFY(daten.geladen());
@@ -173,7 +173,7 @@ void TestZiehenWindow::aufbauMitBeispieldatei()
     QVERIFY(!form.grab().isNull());
 }
 
-void TestZiehenWindow::ziehenUndEinrasten()
+void ZiehenWindowTest::ziehenUndEinrasten()
 {
     Fenster f(einzeln(), einWort(QStringLiteral("FENSTER")));
     QLabel* k = f.kachel(1);
@@ -205,7 +205,7 @@ void TestZiehenWindow::ziehenUndEinrasten()
     QCOMPARE(f.kachel(2)->geometry(), f.ziel(3)->geometry());
 }
 
-void TestZiehenWindow::andereTastenBewegenNicht()
+void ZiehenWindowTest::andereTastenBewegenNicht()
 {
     Fenster f(einzeln(), einWort(QStringLiteral("FENSTER")));
     QLabel* k = f.kachel(3);
@@ -221,7 +221,7 @@ void TestZiehenWindow::andereTastenBewegenNicht()
             QVERIFY(ueber(k, f.kachel(i)));
 }
 
-void TestZiehenWindow::meldungZeigtFertigesWort()
+void ZiehenWindowTest::meldungZeigtFertigesWort()
 {
     Einstellungen e;
     e.rundenJeLevel = 1;
@@ -247,7 +247,7 @@ void TestZiehenWindow::meldungZeigtFertigesWort()
     QCOMPARE(qobject_cast<QLabel*>(f.teil("wort"))->text(), QString());
 }
 
-void TestZiehenWindow::levelMeldungDannKleinereKacheln()
+void ZiehenWindowTest::levelMeldungDannKleinereKacheln()
 {
     Einstellungen e;
     e.worteJeLevel = 1;
@@ -275,7 +275,7 @@ void TestZiehenWindow::levelMeldungDannKleinereKacheln()
     QCOMPARE(f.ziel(1)->x(), pultino::px(2120));
 }
 
-void TestZiehenWindow::infoMenue()
+void ZiehenWindowTest::infoMenue()
 {
     Fenster f(einzeln(), einWort(QStringLiteral("FENSTER")));
     QList<QRect> vorher;
@@ -290,7 +290,7 @@ void TestZiehenWindow::infoMenue()
     QTRY_VERIFY(pultino::infoDialog() == nullptr);
 }
 
-void TestZiehenWindow::losgelassenAmRandKommtGanzHerein_data()
+void ZiehenWindowTest::losgelassenAmRandKommtGanzHerein_data()
 {
     // Where the pointer lets go, relative to the playing area's corners (632 x 434 pixels); tiles are
     // 41 pixels at level 1 and 21 at level 7.
@@ -307,7 +307,7 @@ void TestZiehenWindow::losgelassenAmRandKommtGanzHerein_data()
             QTest::addRow("Level %d, %s", level, name) << level << ort;
 }
 
-void TestZiehenWindow::losgelassenAmRandKommtGanzHerein()
+void ZiehenWindowTest::losgelassenAmRandKommtGanzHerein()
 {
     QFETCH(int, level);
     QFETCH(QPoint, loslassen);
@@ -349,7 +349,7 @@ void TestZiehenWindow::losgelassenAmRandKommtGanzHerein()
              (QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!"), QStringLiteral("ende")}));
 }
 
-void TestZiehenWindow::falscheKachelWeichtDerRichtigen()
+void ZiehenWindowTest::falscheKachelWeichtDerRichtigen()
 {
     Einstellungen e;
     e.rundenJeLevel = 1;
@@ -384,5 +384,5 @@ void TestZiehenWindow::falscheKachelWeichtDerRichtigen()
     QCOMPARE(calls_, (QStringList{QStringLiteral("meldung[Maus]:Gut gemacht!"), QStringLiteral("ende")}));
 }
 
-QTEST_MAIN(TestZiehenWindow)
+QTEST_MAIN(ZiehenWindowTest)
 #include "test_ziehen_window.moc"

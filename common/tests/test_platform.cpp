@@ -106,7 +106,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
         // The frame allowance is 16 pixels across and 48 down.
-        QTest::newRow("fits as designed") << QSize(792, 562) << 0 << QSize(1280, 1024) << 1.0 << 1.0;
+        QTest::newRow("fits at scale 1") << QSize(792, 562) << 0 << QSize(1280, 1024) << 1.0 << 1.0;
         QTest::newRow("fits to the pixel") << QSize(792, 562) << 0 << QSize(808, 610) << 1.0 << 1.0;
         QTest::newRow("a pixel too high") << QSize(792, 562) << 0 << QSize(808, 609) << 0.995 << 0.9999;
         QTest::newRow("half the height") << QSize(400, 1000) << 0 << QSize(1000, 548) << 0.498 << 0.501;
