@@ -168,11 +168,6 @@ private Q_SLOTS:
         QCOMPARE(pultino::layoutColor(pultino::colors::kWindowText), qApp->palette().color(QPalette::Text));
     }
 
-    void messageTextBreaksAtCarriageReturn()
-    {
-        QCOMPARE(pultino::messageBoxText(QStringLiteral("a\rb\r\rc")), QStringLiteral("a\nb\n\nc"));
-    }
-
     void messageHandlerGetsTheApplicationTitle()
     {
         pultino::setApplicationTitle(QStringLiteral("Maus"));
@@ -232,7 +227,7 @@ private Q_SLOTS:
             box->accept();
         });
         pultino::messageBox(prompt, title);
-        QCOMPARE(seen, QStringLiteral("%1 %2 1 OK|no icon|balanced").arg(title, pultino::messageBoxText(prompt)));
+        QCOMPARE(seen, QStringLiteral("%1 %2 1 OK|no icon|balanced").arg(title, prompt));
     }
 
     void versionTextJoinsItsPartsWithCarriageReturns()

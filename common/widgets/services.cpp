@@ -87,8 +87,7 @@ private:
 
 void showRealMessageBox(const QString& prompt, const QString& title, std::optional<QRect> keepClear = {})
 {
-    MessageBox box(title.isEmpty() ? applicationTitle() : title, messageBoxText(prompt), QApplication::activeWindow(),
-                   keepClear);
+    MessageBox box(title.isEmpty() ? applicationTitle() : title, prompt, QApplication::activeWindow(), keepClear);
     box.exec();
 }
 
@@ -105,14 +104,6 @@ void setApplicationTitle(const QString& title)
 QString applicationTitle()
 {
     return titleStore();
-}
-
-QString messageBoxText(const QString& prompt)
-{
-    QString text = prompt;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
 }
 
 void messageBox(const QString& prompt, const QString& title)

@@ -12,7 +12,7 @@ namespace pultino {
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
 
-// Modal message box: the prompt (character 13 starts a new line), one OK button, no icon; the title
+// Modal message box: the prompt ("\\n" starts a new line), one OK button, no icon; the title
 // passed, or the application title. Returns when the user has pressed OK; timers keep running.
 void messageBox(const QString& prompt, const QString& title = {});
 
@@ -37,8 +37,5 @@ using MessageHandler = std::function<void(const QString& prompt, const QString& 
 using EndHandler = std::function<void()>;
 void setMessageHandler(MessageHandler handler); // empty: the real message box
 void setEndHandler(EndHandler handler);         // empty: the real end
-
-// The text a message box shows for a prompt: character 13 (alone or before a line feed) is a new line.
-QString messageBoxText(const QString& prompt);
 
 } // namespace pultino
