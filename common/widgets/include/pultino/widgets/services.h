@@ -12,7 +12,7 @@ namespace pultino {
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
 
-// Modal message box: the prompt ("\\n" starts a new line), one OK button, no icon; the title
+// Modal message box: the prompt (a line feed starts a new line), one OK button, no icon; the title
 // passed, or the application title. Returns when the user has pressed OK; timers keep running.
 void messageBox(const QString& prompt, const QString& title = {});
 
