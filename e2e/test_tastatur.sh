@@ -82,9 +82,21 @@ items=("Computer" "UNESCO" "1 - 2" "u. a." "z. B." "1,25 + 2,48 = 3,73" "2586,14
   "Schmeckt es? Iss!" "5 €/Monat" "www.firma.de/home.htm" 'c:\texte\brief.txt' "auf's Ganze"
   "René, Dekolleté" "-15 °C" "(abc), {abc}, [abc]" "a < b, b > c" "bild_01.jpg" "USA, UK; UNO, WHO"
   "günstiger Preis*" "Rechnung # 0815" "MO | DI | MI | DO | FR")
+# "é" is not on a key of its own: it is typed as a learner types it, the acute dead key and then E
+# (xdotool would otherwise borrow a spare key code for it, which the program may see too late).
+tippen() {
+  local rest=$1 teil
+  while [ -n "$rest" ]; do
+    teil=${rest%%é*}
+    [ -z "$teil" ] || xdotool type --delay 30 -- "$teil"
+    [ "$teil" = "$rest" ] && break
+    xdotool key --delay 60 dead_acute e
+    rest=${rest#*é}
+  done
+}
 for item in "${items[@]}"; do
   xdotool windowfocus --sync "$win" 2>/dev/null
-  xdotool type --delay 30 -- "$item"
+  tippen "$item"
   weiter "$item"
 done
 
