@@ -35,19 +35,19 @@ int wortnummerFuer(int worteJeLevel, double r)
     return int(std::floor(worteJeLevel * r)) + 1;
 }
 
-std::vector<Platz> streuen(int n, const std::function<double()>& zahl)
+std::vector<Punkt> streuen(int n, const std::function<double()>& zahl)
 {
-    std::vector<Platz> plaetze;
+    std::vector<Punkt> plaetze;
     plaetze.reserve(std::size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         for (;;) {
             const double r1 = zahl();
             const double r2 = zahl();
-            const Platz neu{float(std::floor(kStreuBreite * r1) + kStreuRand),
+            const Punkt neu{float(std::floor(kStreuBreite * r1) + kStreuRand),
                             float(std::floor(kStreuHoehe * r2) + kStreuRand)};
-            const bool zuNah = std::any_of(plaetze.begin(), plaetze.end(), [&](const Platz& p) {
-                return std::abs(p.top - neu.top) < kStreuAbstandOben &&
-                       std::abs(p.left - neu.left) < kStreuAbstandLinks;
+            const bool zuNah = std::any_of(plaetze.begin(), plaetze.end(), [&](const Punkt& p) {
+                return std::abs(p.oben - neu.oben) < kStreuAbstandOben &&
+                       std::abs(p.links - neu.links) < kStreuAbstandLinks;
             });
             if (!zuNah) {
                 plaetze.push_back(neu);
@@ -58,33 +58,32 @@ std::vector<Platz> streuen(int n, const std::function<double()>& zahl)
     return plaetze;
 }
 
-Platz imSpielfeld(Platz platz, float seite)
+Punkt imSpielfeld(Punkt platz, float seite)
 {
-    return {std::clamp(platz.left, 0.0f, kFlaecheBreite - seite), std::clamp(platz.top, 0.0f, kFlaecheHoehe - seite)};
+    return {std::clamp(platz.links, 0.0f, kFlaecheBreite - seite), std::clamp(platz.oben, 0.0f, kFlaecheHoehe - seite)};
 }
 
 bool Quadrat::ueberlappt(const Quadrat& anderes) const
 {
-    return left < anderes.left + anderes.seite && anderes.left < left + seite && top < anderes.top + anderes.seite &&
-           anderes.top < top + seite;
+    return links < anderes.links + anderes.seite && anderes.links < links + seite &&
+           oben < anderes.oben + anderes.seite && anderes.oben < oben + seite;
 }
 
-std::optional<Platz> freierPlatz(float seite, Platz nahBei, const std::vector<Quadrat>& belegt)
+std::optional<Punkt> freierPlatz(float seite, Punkt nahBei, const std::vector<Quadrat>& belegt)
 {
     // Places on a grid of a few pixels are close enough to the nearest free one.
     constexpr float kRaster = 30;
-    const auto suche = [&](float links, float oben, float rechts, float unten) -> std::optional<Platz> {
-        std::optional<Platz> bester;
+    const auto suche = [&](float links, float oben, float rechts, float unten) -> std::optional<Punkt> {
+        std::optional<Punkt> bester;
         float besterAbstand = 0;
-        for (float top = oben; top + seite <= unten; top += kRaster) {
-            for (float left = links; left + seite <= rechts; left += kRaster) {
-                const Quadrat hier{left, top, seite};
+        for (float y = oben; y + seite <= unten; y += kRaster) {
+            for (float x = links; x + seite <= rechts; x += kRaster) {
+                const Quadrat hier{x, y, seite};
                 if (std::any_of(belegt.begin(), belegt.end(), [&](const Quadrat& q) { return hier.ueberlappt(q); }))
                     continue;
-                const float abstand =
-                    (left - nahBei.left) * (left - nahBei.left) + (top - nahBei.top) * (top - nahBei.top);
+                const float abstand = (x - nahBei.links) * (x - nahBei.links) + (y - nahBei.oben) * (y - nahBei.oben);
                 if (!bester || abstand < besterAbstand) {
-                    bester = Platz{left, top};
+                    bester = Punkt{x, y};
                     besterAbstand = abstand;
                 }
             }
@@ -104,7 +103,7 @@ int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, co
         // A slot that holds a tile takes no other, so a word with repeated letters can always be finished.
         if (belegt[std::size_t(i - 1)])
             continue;
-        if (std::abs(kachel.left - ziel.left) < fangweite && std::abs(kachel.top - ziel.top) < fangweite &&
+        if (std::abs(kachel.links - ziel.links) < fangweite && std::abs(kachel.oben - ziel.oben) < fangweite &&
             i <= buchstaben.size() && buchstaben[i - 1] == kachel.text)
             return i;
     }
@@ -118,9 +117,9 @@ ZiehenUebung::ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woert
 {
     // The places the controls have before the first word puts them up.
     for (int i = 1; i <= kFelder; ++i) {
-        const float left = float(kStartLinks + (i - 1) * kStartSchritt);
-        kachel_(i) = Feld{left, kStartOben, kErsteSeite, kErsterSchriftgrad, QString(), false, true};
-        ziel_(i) = Feld{left, float(kZielTop), kErsteSeite, kErsterSchriftgrad, QString(), false, true};
+        const float links = float(kStartLinks + (i - 1) * kStartSchritt);
+        kachel_(i) = Feld{links, kStartOben, kErsteSeite, kErsterSchriftgrad, QString(), false, true};
+        ziel_(i) = Feld{links, float(kZielTop), kErsteSeite, kErsterSchriftgrad, QString(), false, true};
     }
     // Tiles lie above the slots.
     for (int i = 1; i <= kFelder; ++i)
@@ -151,7 +150,7 @@ void ZiehenUebung::neuesWort()
         Feld& kachel = kachel_(i);
         Feld& ziel = ziel_(i);
         kachel.sichtbar = true;
-        kachel.enabled = true;
+        kachel.aktiv = true;
         kachel.text = buchstaben_[i - 1];
         ziel.sichtbar = true;
         // Above level 7 tiles and slots keep the size and places of the word before.
@@ -159,13 +158,13 @@ void ZiehenUebung::neuesWort()
             ziel.seite = float(geometrie->seite);
             kachel.seite = float(geometrie->seite);
             kachel.schriftgrad = geometrie->schriftgrad;
-            ziel.left = float(zielLeft(wortlaenge_, geometrie->seite, i));
+            ziel.links = float(zielLeft(wortlaenge_, geometrie->seite, i));
         }
         nachHinten({Ebene::Ziel, i});
     }
     for (int i = wortlaenge_ + 1; i <= kFelder; ++i) {
         kachel_(i).sichtbar = false;
-        kachel_(i).enabled = true;
+        kachel_(i).aktiv = true;
         ziel_(i).sichtbar = false;
     }
     kachelnStreuen();
@@ -175,17 +174,17 @@ void ZiehenUebung::neuesWort()
 void ZiehenUebung::kachelnStreuen()
 {
     welt_.zufallNeuSaeen();
-    const std::vector<Platz> plaetze = streuen(wortlaenge_, welt_.zufall);
+    const std::vector<Punkt> plaetze = streuen(wortlaenge_, welt_.zufall);
     for (int i = 1; i <= wortlaenge_; ++i) {
-        kachel_(i).left = plaetze[std::size_t(i - 1)].left;
-        kachel_(i).top = plaetze[std::size_t(i - 1)].top;
+        kachel_(i).links = plaetze[std::size_t(i - 1)].links;
+        kachel_(i).oben = plaetze[std::size_t(i - 1)].oben;
     }
 }
 
 bool ZiehenUebung::nimmtMaus(int index) const
 {
     // Hidden and disabled tiles raise no mouse events.
-    return !beendet_ && index >= 1 && index <= kFelder && kachel(index).sichtbar && kachel(index).enabled;
+    return !beendet_ && index >= 1 && index <= kFelder && kachel(index).sichtbar && kachel(index).aktiv;
 }
 
 void ZiehenUebung::kachelBewegt(int index, int tasten, float x, float y)
@@ -196,16 +195,16 @@ void ZiehenUebung::kachelBewegt(int index, int tasten, float x, float y)
     nachVorn({Ebene::Kachel, index});
     if (tasten == kLinks) {
         // The centre of the tile jumps to the pointer.
-        k.left = (k.left + x) - k.seite / 2;
-        k.top = (k.top + y) - k.seite / 2;
+        k.links = (k.links + x) - k.seite / 2;
+        k.oben = (k.oben + y) - k.seite / 2;
     }
     const int i = passendesZiel(k, ziele_, buchstaben_, belegt_, wortlaenge_, einstellungen_.fangweite);
     if (tasten != 0 || i == 0)
         return;
     belegt_[std::size_t(i - 1)] = true;
-    k.left = ziel(i).left;
-    k.top = ziel(i).top;
-    k.enabled = false;
+    k.links = ziel(i).links;
+    k.oben = ziel(i).oben;
+    k.aktiv = false;
     loseKachelnBeiseite(i, index);
     // A placed tile takes no more mouse events, and the window hands them to what lies beneath it
     // rather than to a loose tile it covers: it goes under every loose tile, so none is buried.
@@ -218,9 +217,9 @@ void ZiehenUebung::kachelLosgelassen(int index)
     if (!nimmtMaus(index))
         return;
     Feld& k = kachel_(index);
-    const Platz platz = imSpielfeld({k.left, k.top}, k.seite);
-    k.left = platz.left;
-    k.top = platz.top;
+    const Punkt platz = imSpielfeld({k.links, k.oben}, k.seite);
+    k.links = platz.links;
+    k.oben = platz.oben;
 }
 
 void ZiehenUebung::loseKachelnBeiseite(int ziel, int gelegt)
@@ -230,7 +229,7 @@ void ZiehenUebung::loseKachelnBeiseite(int ziel, int gelegt)
     const Quadrat slot = this->ziel(ziel).quadrat();
     for (int j = 1; j <= kFelder; ++j) {
         Feld& lose = kachel_(j);
-        if (j == gelegt || !lose.sichtbar || !lose.enabled || !lose.quadrat().ueberlappt(slot))
+        if (j == gelegt || !lose.sichtbar || !lose.aktiv || !lose.quadrat().ueberlappt(slot))
             continue;
         std::vector<Quadrat> belegt;
         for (int m = 1; m <= kFelder; ++m) {
@@ -239,10 +238,10 @@ void ZiehenUebung::loseKachelnBeiseite(int ziel, int gelegt)
             if (this->ziel(m).sichtbar)
                 belegt.push_back(this->ziel(m).quadrat());
         }
-        const Platz platz = freierPlatz(lose.seite, {lose.left, lose.top}, belegt)
-                                .value_or(imSpielfeld({slot.left, slot.top - lose.seite - kZielAbstand}, lose.seite));
-        lose.left = platz.left;
-        lose.top = platz.top;
+        const Punkt platz = freierPlatz(lose.seite, {lose.links, lose.oben}, belegt)
+                                .value_or(imSpielfeld({slot.links, slot.oben - lose.seite - kZielAbstand}, lose.seite));
+        lose.links = platz.links;
+        lose.oben = platz.oben;
     }
 }
 

@@ -60,20 +60,20 @@ int wortnummerFuer(int worteJeLevel, double r);
 // Scatters n tiles over the scatter area: every two tiles at least kStreuAbstandOben twips apart
 // vertically or kStreuAbstandLinks horizontally. Each place takes two draws (Left, then Top); a place too
 // close to an earlier tile is drawn again.
-struct Platz {
-    float left;
-    float top;
+struct Punkt {
+    float links;
+    float oben;
 };
-std::vector<Platz> streuen(int n, const std::function<double()>& zahl);
+std::vector<Punkt> streuen(int n, const std::function<double()>& zahl);
 
 // Where a tile of the given side that was let go at `platz` comes to rest: moved only as far as needed to
 // lie wholly inside the playing area, so that its letter can be read and it can always be taken again.
-Platz imSpielfeld(Platz platz, float seite);
+Punkt imSpielfeld(Punkt platz, float seite);
 
 // A square of the playing area in twips: where a tile or a slot lies.
 struct Quadrat {
-    float left;
-    float top;
+    float links;
+    float oben;
     float seite;
     // True when the two share more than an edge.
     bool ueberlappt(const Quadrat& anderes) const;
@@ -82,19 +82,19 @@ struct Quadrat {
 // The free place nearest to `nahBei` for a tile of the given side: wholly inside the playing area and
 // overlapping none of `belegt`. The scatter area is searched first, so a tile put aside lies with the
 // loose ones; then the whole playing area. Nothing when there is no room anywhere.
-std::optional<Platz> freierPlatz(float seite, Platz nahBei, const std::vector<Quadrat>& belegt);
+std::optional<Punkt> freierPlatz(float seite, Punkt nahBei, const std::vector<Quadrat>& belegt);
 
 // A tile or a slot as the rules see it.
 struct Feld {
-    float left = 0;
-    float top = 0;
+    float links = 0;
+    float oben = 0;
     float seite = kErsteSeite;
     int schriftgrad = kErsterSchriftgrad;
     QString text;
     bool sichtbar = false;
-    bool enabled = true;
+    bool aktiv = true;
 
-    Quadrat quadrat() const { return {left, top, seite}; }
+    Quadrat quadrat() const { return {links, oben, seite}; }
 };
 
 // The first slot 1..n whose top-left corner lies less than fangweite from the tile's on both axes,

@@ -171,19 +171,19 @@ void ZiehenFenster::zeigen()
     for (int i = 1; i <= kFelder; ++i) {
         const Feld& k = u.kachel(i);
         Kachel* kachel = kacheln_[std::size_t(i - 1)];
-        kachel->setGeometry(pultino::pxRect(k.left, k.top, k.seite, k.seite));
+        kachel->setGeometry(pultino::pxRect(k.links, k.oben, k.seite, k.seite));
         if (kachel->font().pixelSize() != kachelSchrift(k.schriftgrad).pixelSize())
             kachel->setFont(kachelSchrift(k.schriftgrad));
         if (kachel->text() != k.text) {
             kachel->setText(k.text);
             kachel->setAccessibleName(QStringLiteral("Buchstabe %1").arg(k.text).trimmed());
         }
-        kachel->setEnabled(k.enabled);
+        kachel->setEnabled(k.aktiv);
         kachel->setVisible(k.sichtbar);
 
         const Feld& z = u.ziel(i);
         FeldLabel* ziel = ziele_[std::size_t(i - 1)];
-        ziel->setGeometry(pultino::pxRect(z.left, z.top, z.seite, z.seite));
+        ziel->setGeometry(pultino::pxRect(z.links, z.oben, z.seite, z.seite));
         ziel->setVisible(z.sichtbar);
     }
     for (const Ebene& ebene : u.stapel()) {

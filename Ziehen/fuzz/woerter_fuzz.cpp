@@ -34,7 +34,7 @@ bool spielen(const Leseergebnis& daten, int hoechstens)
         pruefe(n >= 0 && n <= kMaxWortlaenge);
         for (int i = 1; i <= n; ++i) {
             const Feld& k = u.kachel(i);
-            pruefe(k.left >= 100 && k.left <= 8799 && k.top >= 100 && k.top <= 3399);
+            pruefe(k.links >= 100 && k.links <= 8799 && k.oben >= 100 && k.oben <= 3399);
         }
     });
     for (const QString& meldung : spiel.meldungen)

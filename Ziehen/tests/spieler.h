@@ -38,7 +38,7 @@ inline Spiel spielen(const Leseergebnis& daten, std::uint64_t saat, int hoechste
             gelegt = false;
             for (int i = 1; i <= u.wortlaenge() && !gelegt; ++i) {
                 const Feld k = u.kachel(i);
-                if (!k.enabled)
+                if (!k.aktiv)
                     continue;
                 const QStringList buchstaben = zeichenVon(u.wort());
                 int j = 1;
@@ -48,11 +48,11 @@ inline Spiel spielen(const Leseergebnis& daten, std::uint64_t saat, int hoechste
                     continue;
                 const Feld& z = u.ziel(j);
                 // The pointer moves by whole pixels from where it took the tile; the tile's middle follows it.
-                const float x = 15.0f * std::round((z.left - k.left + k.seite / 2) / 15.0f);
-                const float y = 15.0f * std::round((z.top - k.top + k.seite / 2) / 15.0f);
+                const float x = 15.0f * std::round((z.links - k.links + k.seite / 2) / 15.0f);
+                const float y = 15.0f * std::round((z.oben - k.oben + k.seite / 2) / 15.0f);
                 u.kachelBewegt(i, kLinks, x, y);
                 u.kachelBewegt(i, 0, k.seite / 2, k.seite / 2);
-                gelegt = !u.kachel(i).enabled || std::pair{u.level(), u.runde()} != stand || welt.beendet();
+                gelegt = !u.kachel(i).aktiv || std::pair{u.level(), u.runde()} != stand || welt.beendet();
             }
         }
         if (!gelegt)

@@ -45,10 +45,10 @@ struct Aufbau {
 };
 
 // Drags tile k with the left button so that its top-left corner lands at (left, top).
-void ziehenNach(ZiehenUebung& u, int k, float left, float top, int tasten = kLinks)
+void ziehenNach(ZiehenUebung& u, int k, float links, float oben, int tasten = kLinks)
 {
     const Feld& t = u.kachel(k);
-    u.kachelBewegt(k, tasten, left - t.left + t.seite / 2, top - t.top + t.seite / 2);
+    u.kachelBewegt(k, tasten, links - t.links + t.seite / 2, oben - t.oben + t.seite / 2);
 }
 
 // The button let go over tile k, then a movement with no button held: where a tile snaps.
@@ -60,7 +60,7 @@ void loslassen(ZiehenUebung& u, int k)
 
 void ablegen(ZiehenUebung& u, int k, int ziel, float dx = 0, float dy = 0)
 {
-    ziehenNach(u, k, u.ziel(ziel).left + dx, u.ziel(ziel).top + dy);
+    ziehenNach(u, k, u.ziel(ziel).links + dx, u.ziel(ziel).oben + dy);
     loslassen(u, k);
 }
 
@@ -74,8 +74,8 @@ void wortLegen(ZiehenUebung& u)
 
 bool platziert(const ZiehenUebung& u, int k, int ziel)
 {
-    return u.belegt(ziel) && !u.kachel(k).enabled && u.kachel(k).left == u.ziel(ziel).left &&
-           u.kachel(k).top == u.ziel(ziel).top;
+    return u.belegt(ziel) && !u.kachel(k).aktiv && u.kachel(k).links == u.ziel(ziel).links &&
+           u.kachel(k).oben == u.ziel(ziel).oben;
 }
 
 } // namespace
@@ -188,14 +188,14 @@ void ZiehenRulesTest::streuenHaeltAbstand()
     for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
         pultino::Random zufall(seed);
         const int n = int(seed % 13) + 1;
-        const std::vector<Platz> p = streuen(n, [&] { return zufall.next(); });
+        const std::vector<Punkt> p = streuen(n, [&] { return zufall.next(); });
         QCOMPARE(int(p.size()), n);
         for (int i = 0; i < n; ++i) {
-            QVERIFY(p[i].left >= 100 && p[i].left <= 8799);
-            QVERIFY(p[i].top >= 100 && p[i].top <= 3399);
-            QCOMPARE(p[i].left, std::floor(p[i].left));
+            QVERIFY(p[i].links >= 100 && p[i].links <= 8799);
+            QVERIFY(p[i].oben >= 100 && p[i].oben <= 3399);
+            QCOMPARE(p[i].links, std::floor(p[i].links));
             for (int j = 0; j < i; ++j)
-                QVERIFY2(std::abs(p[i].top - p[j].top) >= 1300 || std::abs(p[i].left - p[j].left) >= 650,
+                QVERIFY2(std::abs(p[i].oben - p[j].oben) >= 1300 || std::abs(p[i].links - p[j].links) >= 650,
                          qPrintable(QStringLiteral("seed %1, tiles %2 and %3").arg(seed).arg(j + 1).arg(i + 1)));
         }
     }
@@ -213,18 +213,18 @@ void ZiehenRulesTest::streuenVerwirftZuNahePlaetze()
         L(351),  T(2299), // too close to tile 1 (649 left, 1299 top): drawn again
         L(351),  T(2300), // 1300 apart vertically: kept
     };
-    const std::vector<Platz> p = streuen(3, [&] {
+    const std::vector<Punkt> p = streuen(3, [&] {
         const double r = zahlen.front();
         zahlen.pop_front();
         return r;
     });
     QVERIFY(zahlen.empty());
-    QCOMPARE(p[0].left, 1000.0f);
-    QCOMPARE(p[0].top, 1000.0f);
-    QCOMPARE(p[1].left, 1650.0f);
-    QCOMPARE(p[1].top, 1000.0f);
-    QCOMPARE(p[2].left, 351.0f);
-    QCOMPARE(p[2].top, 2300.0f);
+    QCOMPARE(p[0].links, 1000.0f);
+    QCOMPARE(p[0].oben, 1000.0f);
+    QCOMPARE(p[1].links, 1650.0f);
+    QCOMPARE(p[1].oben, 1000.0f);
+    QCOMPARE(p[2].links, 351.0f);
+    QCOMPARE(p[2].oben, 2300.0f);
 }
 
 void ZiehenRulesTest::wortAufstellen()
@@ -242,19 +242,19 @@ void ZiehenRulesTest::wortAufstellen()
     for (int i = 1; i <= 13; ++i) {
         QCOMPARE(u.kachel(i).sichtbar, i <= 7);
         QCOMPARE(u.ziel(i).sichtbar, i <= 7);
-        QVERIFY(u.kachel(i).enabled);
+        QVERIFY(u.kachel(i).aktiv);
         QVERIFY(!u.belegt(i));
     }
     for (int i = 1; i <= 7; ++i) {
         QCOMPARE(u.kachel(i).text, u.wort().mid(i - 1, 1));
         QCOMPARE(u.kachel(i).seite, 615.0f);
         QCOMPARE(u.kachel(i).schriftgrad, 24);
-        QCOMPARE(u.ziel(i).left, float(2287 + (i - 1) * 735));
-        QCOMPARE(u.ziel(i).top, 4800.0f);
+        QCOMPARE(u.ziel(i).links, float(2287 + (i - 1) * 735));
+        QCOMPARE(u.ziel(i).oben, 4800.0f);
     }
     // The tiles the word does not need stay hidden in their row: the eighth at 120 + 7 · 720.
-    QCOMPARE(u.kachel(8).left, 120.0f + 7 * 720);
-    QCOMPARE(u.kachel(8).top, 2160.0f);
+    QCOMPARE(u.kachel(8).links, 120.0f + 7 * 720);
+    QCOMPARE(u.kachel(8).oben, 2160.0f);
     // Every tile lies above every slot.
     const auto& stapel = u.stapel();
     const auto ersteKachel =
@@ -289,10 +289,10 @@ void ZiehenRulesTest::fangen()
     ZiehenUebung& u = *a.u;
     ablegen(u, 3, 3, dx, dy);
     QCOMPARE(platziert(u, 3, 3), rastet);
-    QCOMPARE(u.kachel(3).enabled, !rastet);
+    QCOMPARE(u.kachel(3).aktiv, !rastet);
     if (!rastet) {
-        QCOMPARE(u.kachel(3).left, u.ziel(3).left + dx);
-        QCOMPARE(u.kachel(3).top, u.ziel(3).top + dy);
+        QCOMPARE(u.kachel(3).links, u.ziel(3).links + dx);
+        QCOMPARE(u.kachel(3).oben, u.ziel(3).oben + dy);
     }
 }
 
@@ -302,8 +302,8 @@ void ZiehenRulesTest::falscherBuchstabeBleibtBeweglich()
     ZiehenUebung& u = *a.u;
     ablegen(u, 1, 2); // "F" onto the slot of "E"
     QVERIFY(!u.belegt(2));
-    QVERIFY(u.kachel(1).enabled);
-    QCOMPARE(u.kachel(1).left, u.ziel(2).left);
+    QVERIFY(u.kachel(1).aktiv);
+    QCOMPARE(u.kachel(1).links, u.ziel(2).links);
     ablegen(u, 5, 7); // "T" onto the slot of "r": case counts
     QVERIFY(!u.belegt(7));
     ablegen(u, 1, 1); // taken again, it goes home
@@ -327,7 +327,7 @@ void ZiehenRulesTest::doppelteBuchstaben()
         ZiehenUebung& u = *a.u;
         ablegen(u, 2, 5);
         ablegen(u, 5, 5);
-        QVERIFY(u.kachel(5).enabled);
+        QVERIFY(u.kachel(5).aktiv);
         ablegen(u, 5, 2);
         QVERIFY(platziert(u, 5, 2));
     }
@@ -337,7 +337,7 @@ void ZiehenRulesTest::doppelteBuchstaben()
         e.fangweite = 1500;
         Aufbau a(einzeln(e), einWort(QStringLiteral("Ballade")));
         ZiehenUebung& u = *a.u;
-        const float mitte = (u.ziel(2).left + u.ziel(5).left) / 2;
+        const float mitte = (u.ziel(2).links + u.ziel(5).links) / 2;
         ziehenNach(u, 5, mitte, 4800);
         loslassen(u, 5);
         QVERIFY(platziert(u, 5, 2));
@@ -371,14 +371,14 @@ void ZiehenRulesTest::tastenBeimZiehen()
     // Pointer at (400, 500) twips inside the tile: its centre jumps there.
     u.kachelBewegt(2, tasten, 400, 500);
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 2})); // to the front in any case
-    QCOMPARE(u.kachel(2).left, bewegt ? vorher.left + 400 - 307.5f : vorher.left);
-    QCOMPARE(u.kachel(2).top, bewegt ? vorher.top + 500 - 307.5f : vorher.top);
+    QCOMPARE(u.kachel(2).links, bewegt ? vorher.links + 400 - 307.5f : vorher.links);
+    QCOMPARE(u.kachel(2).oben, bewegt ? vorher.oben + 500 - 307.5f : vorher.oben);
 
     // Right over its slot with buttons held: no snap.
-    ziehenNach(u, 2, u.ziel(2).left, u.ziel(2).top, kLinks);
+    ziehenNach(u, 2, u.ziel(2).links, u.ziel(2).oben, kLinks);
     u.kachelBewegt(2, tasten, 307.5f, 307.5f);
     QVERIFY(!u.belegt(2));
-    QVERIFY(u.kachel(2).enabled);
+    QVERIFY(u.kachel(2).aktiv);
     // The first movement with no button held places it.
     loslassen(u, 2);
     QVERIFY(platziert(u, 2, 2));
@@ -386,7 +386,7 @@ void ZiehenRulesTest::tastenBeimZiehen()
     const std::vector<Ebene> stapel = u.stapel();
     u.kachelBewegt(2, kLinks, 0, 0);
     u.kachelLosgelassen(2);
-    QCOMPARE(u.kachel(2).left, u.ziel(2).left);
+    QCOMPARE(u.kachel(2).links, u.ziel(2).links);
     QVERIFY(u.stapel() == stapel);
     u.kachelBewegt(7, 0, 0, 0);
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 7}));
@@ -446,12 +446,12 @@ void ZiehenRulesTest::losgelassenImSpielfeld()
 
     // While the button is held the tile follows the pointer, also out of the playing area.
     ziehenNach(u, 1, float(mitte.x()) - seite / 2, float(mitte.y()) - seite / 2);
-    QCOMPARE(u.kachel(1).left, float(mitte.x()) - seite / 2);
-    QCOMPARE(u.kachel(1).top, float(mitte.y()) - seite / 2);
+    QCOMPARE(u.kachel(1).links, float(mitte.x()) - seite / 2);
+    QCOMPARE(u.kachel(1).oben, float(mitte.y()) - seite / 2);
     u.kachelLosgelassen(1);
-    QCOMPARE(u.kachel(1).left, float(ecke.x()));
-    QCOMPARE(u.kachel(1).top, float(ecke.y()));
-    QVERIFY(u.kachel(1).enabled);
+    QCOMPARE(u.kachel(1).links, float(ecke.x()));
+    QCOMPARE(u.kachel(1).oben, float(ecke.y()));
+    QVERIFY(u.kachel(1).aktiv);
     QVERIFY(!u.belegt(1));
     // Taken again, it goes into its slot.
     ablegen(u, 1, 1);
@@ -474,8 +474,8 @@ void ZiehenRulesTest::gelegteKachelSchiebtLoseBeiseite()
     QVERIFY(platziert(u, 2, 2));
 
     const Feld& n = u.kachel(3);
-    QVERIFY(n.enabled);
-    QVERIFY(n.left >= 0 && n.top >= 0 && n.left + n.seite <= kFlaecheBreite && n.top + n.seite <= kFlaecheHoehe);
+    QVERIFY(n.aktiv);
+    QVERIFY(n.links >= 0 && n.oben >= 0 && n.links + n.seite <= kFlaecheBreite && n.oben + n.seite <= kFlaecheHoehe);
     for (int i = 1; i <= u.wortlaenge(); ++i) {
         QVERIFY2(!n.quadrat().ueberlappt(u.ziel(i).quadrat()), qPrintable(QStringLiteral("slot %1").arg(i)));
         if (i != 3)
@@ -524,15 +524,15 @@ void ZiehenRulesTest::freierPlatz()
     std::vector<Quadrat> quadrate;
     for (const QRectF& r : belegt)
         quadrate.push_back({float(r.left()), float(r.top()), float(r.width())});
-    const std::optional<Platz> platz = ziehen::freierPlatz(615, {float(nahBei.x()), float(nahBei.y())}, quadrate);
+    const std::optional<Punkt> platz = ziehen::freierPlatz(615, {float(nahBei.x()), float(nahBei.y())}, quadrate);
     if (erwartet.isEmpty()) {
         QVERIFY(!platz);
         return;
     }
     QVERIFY(platz);
-    QVERIFY2(erwartet.contains(QPointF(platz->left, platz->top)),
-             qPrintable(QStringLiteral("%1, %2").arg(platz->left).arg(platz->top)));
-    const Quadrat hier{platz->left, platz->top, 615};
+    QVERIFY2(erwartet.contains(QPointF(platz->links, platz->oben)),
+             qPrintable(QStringLiteral("%1, %2").arg(platz->links).arg(platz->oben)));
+    const Quadrat hier{platz->links, platz->oben, 615};
     for (const Quadrat& q : quadrate)
         QVERIFY(!hier.ueberlappt(q));
 }
@@ -547,11 +547,11 @@ void ZiehenRulesTest::naechstesWortFrisch()
     QCOMPARE(a.meldungen(), QStringList());
     QCOMPARE(a.welt.neuGesaet, gesaet + 2);
     for (int i = 1; i <= 13; ++i) {
-        QVERIFY(u.kachel(i).enabled);
+        QVERIFY(u.kachel(i).aktiv);
         QVERIFY(!u.belegt(i));
     }
     for (int i = 1; i <= 7; ++i)
-        QVERIFY(u.kachel(i).top <= 3399);
+        QVERIFY(u.kachel(i).oben <= 3399);
 }
 
 void ZiehenRulesTest::ablauf_data()
@@ -587,7 +587,7 @@ void ZiehenRulesTest::ablauf()
     welt.meldung = [&](const QString& text, const QString&) {
         // The completed word is still on show when the message comes.
         for (int i = 1; i <= u->wortlaenge(); ++i)
-            wortLagBeiMeldung = wortLagBeiMeldung && !u->kachel(i).enabled && u->kachel(i).sichtbar;
+            wortLagBeiMeldung = wortLagBeiMeldung && !u->kachel(i).aktiv && u->kachel(i).sichtbar;
         if (text == ZiehenUebung::levelMeldung())
             levelMeldungen.append(fertig);
         else if (text == QStringLiteral("Gut gemacht!"))
@@ -653,7 +653,7 @@ void ZiehenRulesTest::einstellungenOhneEnde()
         Aufbau a(einzeln(e), einWort(QStringLiteral("FENSTER")));
         ablegen(*a.u, 1, 1);
         QVERIFY(!a.u->belegt(1));
-        QVERIFY(a.u->kachel(1).enabled);
+        QVERIFY(a.u->kachel(1).aktiv);
     }
 }
 
@@ -691,7 +691,7 @@ void ZiehenRulesTest::levelUeberSiebenBehaeltGroessen()
     for (int i = 1; i <= 7; ++i) {
         QCOMPARE(u.kachel(i).seite, 315.0f);
         QCOMPARE(u.kachel(i).schriftgrad, 12);
-        QCOMPARE(u.ziel(i).left, float(2032 + (i - 1) * 435)); // the 13-letter row of level 7
+        QCOMPARE(u.ziel(i).links, float(2032 + (i - 1) * 435)); // the 13-letter row of level 7
     }
     wortLegen(u);
     QCOMPARE(a.enden(), 1);

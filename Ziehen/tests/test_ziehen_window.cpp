@@ -178,13 +178,13 @@ void ZiehenWindowTest::ziehenUndEinrasten()
     Fenster f(einzeln(), einWort(QStringLiteral("FENSTER")));
     QLabel* k = f.kachel(1);
     const Feld vorher = f.form->uebung().kachel(1);
-    QCOMPARE(k->geometry(), pultino::pxRect(vorher.left, vorher.top, 615, 615));
+    QCOMPARE(k->geometry(), pultino::pxRect(vorher.links, vorher.oben, 615, 615));
 
     // The centre jumps to the pointer: 10 pixels are 150 twips.
     bewegen(k, QPointF(10, 12), Qt::LeftButton);
-    QCOMPARE(f.form->uebung().kachel(1).left, vorher.left + 150 - 307.5f);
-    QCOMPARE(f.form->uebung().kachel(1).top, vorher.top + 180 - 307.5f);
-    QCOMPARE(k->pos(), pultino::pxPoint(vorher.left + 150 - 307.5f, vorher.top + 180 - 307.5f));
+    QCOMPARE(f.form->uebung().kachel(1).links, vorher.links + 150 - 307.5f);
+    QCOMPARE(f.form->uebung().kachel(1).oben, vorher.oben + 180 - 307.5f);
+    QCOMPARE(k->pos(), pultino::pxPoint(vorher.links + 150 - 307.5f, vorher.oben + 180 - 307.5f));
 
     // Over the slot with the button held it does not snap; the next movement without it does.
     const QPointF mitte = QRectF(f.ziel(1)->geometry()).center();
