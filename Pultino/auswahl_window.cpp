@@ -164,7 +164,7 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     startLook.font = pultino::layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false, true);
 
     // Tab goes through the tiles in their order, to each picture and then to its start label.
-    for (const Kachel& k : kKacheln) {
+    for (const Uebungskachel& k : kKacheln) {
         const QString programm = QString::fromLatin1(k.programm);
         const QString titel = QString::fromUtf16(k.titel);
         auto* kachel = new KachelRahmen(QStringLiteral("kachel") + programm, titel, k.links, k.oben, flaeche);

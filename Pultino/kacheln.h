@@ -8,7 +8,7 @@ namespace auswahl {
 // One tile of the launcher. Its controls are named after the program it starts ("kachelKlick",
 // "ueberschriftKlick", "beschreibungKlick", "bildKlick", "startKlick"), and its screenshot is
 // "<programm>.jpg" in the resources. The tiles themselves stand in programme.txt.
-struct Kachel {
+struct Uebungskachel {
     const char* programm;  // the program the picture and the start label start
     const char16_t* titel; // the frame's caption
     double links, oben;    // the frame's place in twips
@@ -19,7 +19,7 @@ struct Kachel {
 };
 
 // The tiles, in the order of programme.txt, from which the build makes them.
-inline constexpr std::array<Kachel, PULTINO_KACHEL_ANZAHL> kKacheln{{
+inline constexpr std::array<Uebungskachel, PULTINO_KACHEL_ANZAHL> kKacheln{{
 #include "kacheln_daten.inc"
 }};
 

@@ -325,7 +325,7 @@ QStringList bilder(const QString& programm)
         return {QStringLiteral("lachen"), QStringLiteral("trauer")};
     if (programm == u"Pultino") {
         QStringList namen;
-        for (const auswahl::Kachel& k : auswahl::kKacheln)
+        for (const auswahl::Uebungskachel& k : auswahl::kKacheln)
             namen << QStringLiteral("bild") + QString::fromLatin1(k.programm);
         return namen;
     }

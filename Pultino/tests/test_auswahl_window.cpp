@@ -202,7 +202,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QStringList erwartet;
-        for (const auswahl::Kachel& k : auswahl::kKacheln) {
+        for (const auswahl::Uebungskachel& k : auswahl::kKacheln) {
             const QString programm = QString::fromLatin1(k.programm);
             const QString titel = QString::fromUtf16(k.titel);
             QAccessibleInterface* kachel = QAccessible::queryAccessibleInterface(tile(w, titel));

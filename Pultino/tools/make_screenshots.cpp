@@ -192,7 +192,7 @@ int main(int argc, char** argv)
         mache(ganzeBreite(*fenster), QStringLiteral("Texlauf"));
     }
     // A tile of programme.txt without a picture made here would show an old one, or none.
-    for (const auswahl::Kachel& kachel : auswahl::kKacheln) {
+    for (const auswahl::Uebungskachel& kachel : auswahl::kKacheln) {
         if (!gemacht.contains(QString::fromLatin1(kachel.programm))) {
             std::fprintf(stderr, "no screenshot is made for the tile of %s\n", kachel.programm);
             gut = false;
