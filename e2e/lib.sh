@@ -6,6 +6,14 @@ set -u
 
 E2E_PIDS=()
 
+# Runs the calling test again on a private session bus of its own, ended with it, unless it already
+# runs on one: call it right after sourcing this file, as  e2e_own_bus "${BASH_SOURCE[0]}" "$@".
+e2e_own_bus() {
+  [ -z "${E2E_EIGENER_BUS:-}" ] || return 0
+  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session (package dbus-daemon) is missing" >&2; exit 1; }
+  E2E_EIGENER_BUS=1 exec dbus-run-session -- bash "$@"
+}
+
 e2e_fail() {
   echo "FAIL: $*" >&2
   # What the programs printed, for finding out why.

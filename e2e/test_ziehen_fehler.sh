@@ -7,12 +7,9 @@
 # Return the program ends with status 1 (an exit, not a
 # signal). Needs dbus-daemon and at-spi2-core besides Xvfb and xdotool.
 
-# A private session bus for this test alone, ended with it.
-if [ -z "${E2E_EIGENER_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session (package dbus-daemon) is missing" >&2; exit 1; }
-  E2E_EIGENER_BUS=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
-fi
 source "$E2E_LIB"
+# A private session bus for this test alone, ended with it.
+e2e_own_bus "${BASH_SOURCE[0]}" "$@"
 e2e_start_x
 
 e2e_start_a11y
