@@ -121,6 +121,16 @@ def count(said, pattern):
     return sum(1 for s in said if re.search(pattern, s))
 
 
+# --- The launcher ---------------------------------------------------------------------------------------
+# The first tile's picture has the focus when the launcher opens: its name, then what the tile is for.
+since = orca.mark()
+launcher = Program("Pultino", "ZERBO-Übungsprogramme - Auswahl")
+expect_in_order("the launcher opening", since, r"^Bildschirmfoto: Klicken üben", r"^Startet das Programm\. ")
+since = orca.mark()
+keys(launcher.win, "Tab")
+expect_in_order("Tab in the launcher", since, r"^Programm starten: Klicken üben", r"\S")
+launcher.end()
+
 # --- Zeichora -----------------------------------------------------------------------------------------
 # Opening: the instructions with "Start", which has the focus.
 since = orca.mark()

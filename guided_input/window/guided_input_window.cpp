@@ -283,7 +283,8 @@ void EingabeFenster::tastaturNachfuehren()
 
 QString EingabeFenster::tastenInWorten()
 {
-    // The keyboard window's words for the next keys, from the rules it shows them by.
+    // The one place where the window asks for the keyboard's words for the next keys: the same rules the
+    // keyboard window shows them by.
     const NaechsterSchritt schritt = naechsterSchritt(kurs().aufgabe().ziel, kurs().ansicht().eingabe);
     return schritt.beschreibung.isEmpty() ? QStringLiteral("Die Eingabe ist vollständig.") : schritt.beschreibung;
 }
