@@ -211,7 +211,21 @@ expect_in_order("the whole text", since,
                 r"^Eingabe richtig\. ca\. \d+ Anschläge pro min, 1 Fehler\.?$", r"^Weiter push button")
 texlauf.end()
 
-print("PASS: Orca said the instructions, the items, wrong with the keys, right, the error count, the result "
-      "and the solution; what it said:")
+# --- A desktop set to another layout ------------------------------------------------------------------
+# The keyboard window's notice is heard once, when the window first appears at Start.
+subprocess.run(["setxkbmap", "us"], check=True)
+since = orca.mark()
+zeichora = Program("Zeichora", "Tastatur kennen lernen")
+orca.wait_for("Zeichora opening", since, r"^Start push button")
+keys(zeichora.win, "Return")
+orca.wait_for("Start on an English (USA) layout", since, r"^Ihre Tastatur ist auf Englisch \(USA\) eingestellt, nicht")
+said = orca.said_since(since, settle=1.5)
+if count(said, r"^Ihre Tastatur ist auf") != 1:
+    fail(f"the layout notice was said {count(said, r'^Ihre Tastatur ist auf')} times: {said}")
+zeichora.end()
+subprocess.run(["setxkbmap", "de"], check=True)
+
+print("PASS: Orca said the instructions, the items, wrong with the keys, right, the error count, the result, "
+      "the solution and the layout notice; what it said:")
 for line in orca.heard:
     print("  " + line)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What the screen reader Orca 43, at its defaults, says to a blind learner in the typing exercises on a German
-# desktop, driven with keys only (orca_hoert.py): the instructions when the window opens, each item, a wrong
-# key with the keys that put it right, a right input, Texlauf's error count and result, Normelo's solution.
+# What the screen reader Orca 43, at its defaults, says to a blind learner on a German desktop, driven with keys
+# only (orca_hoert.py): the launcher's first tile, and in the typing exercises the instructions when the window
+# opens, each item, a wrong key with the keys that put it right (once), the keys on F3, a right input, Texlauf's
+# error count and result, Normelo's solution after "?", and on an English layout the keyboard window's notice.
 # Needs orca, speech-dispatcher, dbus-daemon, at-spi2-core, openbox and x11-xkb-utils besides Xvfb and xdotool.
 
 source "$E2E_LIB"
