@@ -23,7 +23,7 @@ e2e_start_orca() {
   [ -z "${E2E_ORCA_PID:-}" ] || e2e_fail "an Orca of this test runs already"
   local home=$E2E_TMP/orca-home
   mkdir -p "$home/settings" "$XDG_CONFIG_HOME/speech-dispatcher"
-  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$home/.asoundrc"
+  echo 'pcm.!default { type null }' >"$home/.asoundrc"
   # speech-dispatcher reads the user's configuration instead of the system's: the system's, with the
   # sound going to ALSA, where .asoundrc sends it nowhere.
   { grep -v '^[[:space:]]*AudioOutputMethod' /etc/speech-dispatcher/speechd.conf
@@ -49,7 +49,9 @@ e2e_stop_orca() {
   E2E_ORCA_PID=
   local pidfile pid
   for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
-    [ -f "$pidfile" ] && pid=$(cat "$pidfile") && [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -f "$pidfile" ] && pid=$(cat "$pidfile") && [ -n "$pid" ] || continue
+    # It is no child of the test: it has left Orca and runs on its own until it ends.
+    kill "$pid" 2>/dev/null && e2e_wait_until 10 e2e_has_ended "$pid"
   done
   return 0
 }
