@@ -598,8 +598,9 @@ private Q_SLOTS:
 
         // Said before the focus moves: when "Weiter" takes the focus, "Eingabe richtig" has been said.
         QStringList gehoertBeimFokus;
-        auto* merker = new QObject(&w);
-        connect(qApp, &QApplication::focusChanged, merker, [&](QWidget*, QWidget* neu) {
+        // The connection ends with the guard, before the list it writes to.
+        QObject wache;
+        connect(qApp, &QApplication::focusChanged, &wache, [&, weiter](QWidget*, QWidget* neu) {
             if (neu == weiter)
                 gehoertBeimFokus = ohr.gehoert;
         });
