@@ -543,17 +543,23 @@ private Q_SLOTS:
     void tabBackKeepsWhatIsTyped_data()
     {
         QTest::addColumn<Gestalt>("gestalt");
-        QTest::newRow("single line") << einzeilig();
-        QTest::newRow("multi-line") << mehrzeilig();
+        QTest::addColumn<QList<Qt::Key>>("tasten");
+        const QList<Qt::Key> hinUndZurueck{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab};
+        // Box, "Eingabe wiederholen", "Info", and round to the box: the hidden "Weiter" is left out.
+        const QList<Qt::Key> rundherum{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab};
+        QTest::newRow("single line, Tab and Shift+Tab") << einzeilig() << hinUndZurueck;
+        QTest::newRow("single line, Tab round") << einzeilig() << rundherum;
+        QTest::newRow("multi-line, Tab and Shift+Tab") << mehrzeilig() << hinUndZurueck;
     }
     void tabBackKeepsWhatIsTyped()
     {
         QFETCH(Gestalt, gestalt);
+        QFETCH(QList<Qt::Key>, tasten);
         Fenster w(gestalt, kurs());
         shown(w);
         QTest::keyClick(button(w, "weiterKnopf"), Qt::Key_Space);
         tippe(w.eingabe(), QStringLiteral("Sä"));
-        for (const Qt::Key taste : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+        for (const Qt::Key taste : tasten) {
             QTest::keyClick(QApplication::focusWidget(), taste,
                             taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         }
