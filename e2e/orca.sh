@@ -32,7 +32,9 @@ e2e_start_orca() {
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   E2E_ORCA_SPEECH=$E2E_TMP/orca-debug.txt
   : >"$E2E_ORCA_SPEECH"
-  HOME=$home /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_mitschrift.py" -u "$home/settings" \
+  # Orca's own words ("push button", "text") in English whatever the machine's language, so that a test can
+  # tell them from the programs' German.
+  HOME=$home LC_ALL=C.UTF-8 LANGUAGE= /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_mitschrift.py" -u "$home/settings" \
     --debug-file="$E2E_ORCA_SPEECH" >"$E2E_TMP/orca.log" 2>&1 &
   E2E_ORCA_PID=$!
   # Ready once it has said its welcome ("Screen reader on.") and so listens to the accessibility bus.
