@@ -2,6 +2,7 @@
 // events.
 #include <guided_input/guided_input_window.h>
 
+#include <ansage_mithoerer.h>
 #include <call_recorder.h>
 #include <guided_input/tastatur.h>
 #include <pultino/widgets/ansage.h>
@@ -136,21 +137,6 @@ QString beschreibung(QWidget* w)
 {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
 }
-
-// Everything the windows announce to a screen reader while it is alive, in order.
-class Mithoerer : public QObject {
-public:
-    Mithoerer() { qApp->installEventFilter(this); }
-    QStringList gehoert;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("ansage"))
-            gehoert << static_cast<QWidget*>(o)->accessibleName();
-        return false;
-    }
-};
 
 QColor textColour(QWidget* eingabe)
 {
@@ -584,7 +570,7 @@ private Q_SLOTS:
         shown(w);
         QPushButton* weiter = button(w, "weiterKnopf");
         QCOMPARE(beschreibung(weiter), QStringLiteral("Anleitung Vorweg"));
-        Mithoerer ohr;
+        pultino::testing::AnsageMithoerer ohr;
         QTest::keyClick(weiter, Qt::Key_Space);
         QCOMPARE(beschreibung(weiter), QStringLiteral("nächste Aufgabe"));
 
