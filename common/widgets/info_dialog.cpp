@@ -104,8 +104,8 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         QWidget::closeEvent(event);
-        // The desktop activates some window once the dialog is gone, but that window gives the focus to the
-        // control it last had itself: the menu bar, after the dialog was opened from the menu.
+        // Which window becomes active once the dialog is gone is the desktop's choice, and the focus goes with
+        // it: without a window manager to none, and a window may hand it to its menu bar, where it last was.
         if (zurueck_ && zurueck_->isVisible()) {
             zurueck_->setFocus(Qt::OtherFocusReason);
             zurueck_->activateWindow();
