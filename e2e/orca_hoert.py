@@ -2,6 +2,7 @@
 # Drives the typing exercises with keys only while Orca runs, and checks what Orca speaks: the lines
 # "SPEECH OUTPUT: '...'" of its debug file (argument 1). Arguments 2 and 3: the folder with the programs and
 # one for their output. Run by test_orca.sh.
+import atexit
 import os
 import re
 import subprocess
@@ -96,9 +97,12 @@ def type_text(win, text):
 
 
 class Program:
+    """A program started from BIN, ended by its id when the test ends, also after a failure."""
+
     def __init__(self, name, title):
         self.log = open(os.path.join(TMP, name + ".orca.log"), "w")
         self.process = subprocess.Popen([os.path.join(BIN, name)], stdout=self.log, stderr=subprocess.STDOUT)
+        atexit.register(self.end)
         self.win = window_id(title)
 
     def end(self):
@@ -108,6 +112,7 @@ class Program:
 
 
 orca = Orca(SPEECH_FILE)
+
 
 def expect_in_order(what, since, *patterns):
     """Waits for utterances matching PATTERNS one after another from SINCE; returns the index of the last."""
