@@ -1,5 +1,6 @@
 #include "normelo_window.h"
 
+#include <pultino/widgets/ansage.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/fonts.h>
 
@@ -46,6 +47,10 @@ NormeloFenster::NormeloFenster(pultino::Aussenwelt welt, QWidget* parent)
     setTabOrder(infoKnopf(), loesungKnopf);
     connect(loesungKnopf, &QPushButton::clicked, this, [this] {
         uebung_.loesungZeigen();
+        // Said before the focus moves to "Eingabe wiederholen", whose name the screen reader reads next.
+        if (kurs().aufgabeLaeuft())
+            pultino::ansagen(this, QStringLiteral("Lösung: ") + kurs().aufgabe().ziel +
+                                       QStringLiteral(". Klicken Sie auf Eingabe wiederholen."));
         zeigen();
     });
 }

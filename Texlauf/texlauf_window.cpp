@@ -1,5 +1,6 @@
 #include "texlauf_window.h"
 
+#include <pultino/widgets/ansage.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/fonts.h>
 
@@ -49,13 +50,31 @@ void TexlaufFenster::zusatzZeigen()
 {
     setWindowTitle(uebung_.fenstertitel());
     pultino::setCaption(zeit_, uebung_.bewertungsText());
+    // The title shows the new count; a screen reader hears it at once, after "Eingabe falsch".
+    if (uebung_.fehler() != angesagteFehler_) {
+        angesagteFehler_ = uebung_.fehler();
+        if (angesagteFehler_ > 0)
+            pultino::ansagen(this, fehlerText());
+    }
+}
+
+QString TexlaufFenster::fehlerText() const
+{
+    return QString::number(uebung_.fehler()) + QStringLiteral(" Fehler");
+}
+
+QString TexlaufFenster::ergebnisAnsage() const
+{
+    // The result as the window shows it: the rating beside the buttons, the errors in the title.
+    return uebung_.bewertungsText() + QStringLiteral(", ") +
+           (uebung_.fehler() > 0 ? fehlerText() : QStringLiteral("keine Fehler"));
 }
 
 QString TexlaufFenster::zusatzBeschreibung() const
 {
     // The errors of the attempt, which the window title shows: a screen reader hears of a title's change
     // only while it reads the title.
-    return uebung_.fehler() > 0 ? QString::number(uebung_.fehler()) + QStringLiteral(" Fehler") : QString();
+    return uebung_.fehler() > 0 ? fehlerText() : QString();
 }
 
 } // namespace texlauf

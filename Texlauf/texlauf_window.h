@@ -26,9 +26,12 @@ public:
 private:
     void zusatzZeigen() override;
     QString zusatzBeschreibung() const override;
+    QString ergebnisAnsage() const override;
+    QString fehlerText() const;
 
     TexlaufUebung uebung_;
     QLabel* zeit_ = nullptr;
+    int angesagteFehler_ = 0;
 };
 
 } // namespace texlauf

@@ -268,7 +268,7 @@ wait_for("putting the input right left the box marked wrong", lambda: not descri
 # "Eingabe wiederholen" from the keyboard empties the box, which has the focus before its text changes.
 x_type(TITLE, item[0])
 x_keys(TITLE, "Tab")
-wait_for("Tab from the box did not reach 'Eingabe wieder- holen'", lambda: (focused_name() or "").startswith("Eingabe wieder"))
+wait_for("Tab from the box did not reach 'Eingabe wiederholen'", lambda: focused_name() == "Eingabe wiederholen")
 since = len(events)
 x_keys(TITLE, "Return")
 check_item_reaches_the_box("Eingabe wiederholen", since)

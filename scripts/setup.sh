@@ -35,7 +35,7 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6sv
 # the keyboard window: a window manager and the German keyboard layout.
 test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-pyatspi libx11-dev
   libxdamage-dev weston openbox x11-xkb-utils clang clang-format
-  libclang-rt-14-dev appstream desktop-file-utils build-essential debhelper dpkg-dev lintian tango-icon-theme)
+  orca speech-dispatcher libclang-rt-14-dev appstream desktop-file-utils build-essential debhelper dpkg-dev lintian tango-icon-theme)
 
 packages=("${run_packages[@]}")
 [ "$mode" = test ] && packages+=("${test_packages[@]}")

@@ -3,6 +3,7 @@
 #include "texlauf_texte.h"
 #include "texlauf_window.h"
 
+#include <ansage_mithoerer.h>
 #include <call_recorder.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/look.h>
@@ -93,6 +94,16 @@ private Q_SLOTS:
         TexlaufFenster w;
         shown(w);
         QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        // What a screen reader hears of it: each new count once, after "Eingabe falsch", and the result.
+        pultino::testing::AnsageMithoerer ohr;
+        const auto gehoert = [&ohr] {
+            QStringList ohneTasten;
+            for (const QString& ansage : std::as_const(ohr.gehoert))
+                ohneTasten << (ansage.startsWith(QStringLiteral("Eingabe falsch. ")) ? QStringLiteral("falsch")
+                                                                                     : ansage);
+            ohr.gehoert.clear();
+            return ohneTasten;
+        };
         QCOMPARE(w.windowTitle(), QStringLiteral("Schreibtraining 320 Anschläge"));
         QCOMPARE(captionOf(w, "restAnzahl"), QStringLiteral("...noch 20"));
         QVERIFY(captionOf(w, "zeit").isEmpty());
@@ -100,8 +111,10 @@ private Q_SLOTS:
         QTest::keyClicks(w.eingabe(), QStringLiteral("Dax"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
         QCOMPARE(w.eingabe()->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+        QCOMPARE(gehoert(), (QStringList{QStringLiteral("falsch"), QStringLiteral("1 Fehler")}));
         QTest::keyClicks(w.eingabe(), QStringLiteral("yz"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Schreibtraining 320 Anschläge 1 Fehler"));
+        QCOMPARE(gehoert(), QStringList());
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
         QCOMPARE(w.eingabeText(), QStringLiteral("D"));
@@ -112,6 +125,7 @@ private Q_SLOTS:
         QCOMPARE(w.eingabeText(), QStringLiteral("D\n"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Schreibtraining 320 Anschläge 2 Fehler"));
         QVERIFY(sichtbar(w, "trauer"));
+        QCOMPARE(gehoert(), (QStringList{QStringLiteral("falsch"), QStringLiteral("2 Fehler")}));
 
         QTest::mouseClick(button(w, "wiederholenKnopf"), Qt::LeftButton);
         QCOMPARE(w.windowTitle(), QStringLiteral("Schreibtraining 320 Anschläge"));
@@ -123,6 +137,8 @@ private Q_SLOTS:
         QVERIFY(captionOf(w, "zeit").startsWith(QStringLiteral("ca. ")));
         QVERIFY(captionOf(w, "zeit").endsWith(QStringLiteral(" Anschläge pro min")));
         QCOMPARE(QApplication::focusWidget(), button(w, "weiterKnopf"));
+        QCOMPARE(gehoert(), QStringList{QStringLiteral("Eingabe richtig. ") + captionOf(w, "zeit") +
+                                        QStringLiteral(", keine Fehler")});
     }
 
     // A character that looks like the right one, or like none, is still another character.

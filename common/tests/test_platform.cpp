@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -304,6 +305,30 @@ private Q_SLOTS:
         QTest::keyClick(pultino::infoDialog(), Qt::Key_Escape);
         QTRY_VERIFY(!pultino::infoDialog());
         QVERIFY(w.isVisible());
+    }
+
+    // Closing the dialog with Escape gives the focus back to the control that had it, also when the dialog
+    // was opened from the menu bar, which holds the focus while the menu is used.
+    void infoEscapeGivesTheFocusBack()
+    {
+        QMainWindow w;
+        auto* feld = new QLineEdit(&w);
+        w.setCentralWidget(feld);
+        QAction* info = pultino::addInfoMenu(&w);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        feld->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(feld, QStringLiteral("abc"));
+        w.menuBar()->setFocus(Qt::MenuBarFocusReason);
+        info->trigger();
+        QVERIFY(pultino::infoDialog());
+        pultino::infoDialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pultino::infoDialog()));
+        QTest::keyClick(pultino::infoDialog(), Qt::Key_Escape);
+        QTRY_VERIFY(!pultino::infoDialog());
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+        QCOMPARE(feld->text(), QStringLiteral("abc"));
     }
 
     // The legal notice reads the same in every program; the credits a program gives for its pictures

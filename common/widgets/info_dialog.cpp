@@ -5,6 +5,8 @@
 #include <pultino/widgets/twips.h>
 #include <pultino/widgets/window_placement.h>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
@@ -91,7 +93,25 @@ public:
         version->setText(version->text().replace(kLineSeparator, u'\n'));
     }
 
+    // The control the focus goes back to when the dialog closes.
+    void zurueckAn(QWidget* control)
+    {
+        if (control && control->window() != this)
+            zurueck_ = control;
+    }
+
 protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QWidget::closeEvent(event);
+        // Which window becomes active once the dialog is gone is the desktop's choice, and the focus goes with
+        // it: without a window manager to none, and a window may hand it to its menu bar, where it last was.
+        if (zurueck_ && zurueck_->isVisible()) {
+            zurueck_->setFocus(Qt::OtherFocusReason);
+            zurueck_->activateWindow();
+        }
+    }
+
     // Escape closes it, as it closes every dialog on the desktop.
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -101,6 +121,9 @@ protected:
         }
         QWidget::keyPressEvent(event);
     }
+
+private:
+    QPointer<QWidget> zurueck_;
 };
 
 QPointer<InfoDialog>& openDialog()
@@ -118,11 +141,12 @@ QString composeVersionText(const QString& productName, const QString& versionCod
            QStringLiteral("Windows 95/98/ME/XP/Vista");
 }
 
-void showInfoDialog()
+void showInfoDialog(QWidget* zurueck)
 {
     QPointer<InfoDialog>& dialog = openDialog();
     if (!dialog) {
         dialog = new InfoDialog;
+        dialog->zurueckAn(zurueck ? zurueck : QApplication::focusWidget());
     } else if (dialog->isVisible() && onWayland()) {
         // Wayland lets no program raise its own window, but a compositor puts a window that appears
         // in front of the others: the open dialog is shown afresh, with its text as it was.

@@ -2,7 +2,10 @@
 // events.
 #include <guided_input/guided_input_window.h>
 
+#include <ansage_mithoerer.h>
 #include <call_recorder.h>
+#include <guided_input/tastatur.h>
+#include <pultino/widgets/ansage.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/fonts.h>
 #include <pultino/widgets/info_dialog.h>
@@ -254,12 +257,34 @@ private Q_SLOTS:
         shown(w);
         QPushButton* knopf = button(w, "wiederholenKnopf");
         QCOMPARE(knopf->property("caption").toString(), QStringLiteral("Eingabe wieder- holen"));
-        QCOMPARE(knopf->accessibleName(), QStringLiteral("Eingabe wieder- holen"));
+        // A screen reader reads the caption without the hyphen that only breaks the word.
+        QCOMPARE(knopf->accessibleName(), QStringLiteral("Eingabe wiederholen"));
         const QStringList zeilen = knopf->text().split(u'\n');
         QVERIFY(zeilen.size() >= 2);
         QCOMPARE(zeilen.join(u' '), QStringLiteral("Eingabe wieder- holen"));
         for (const QString& zeile : zeilen)
             QVERIFY2(knopf->fontMetrics().horizontalAdvance(zeile) < knopf->width() - 4, qPrintable(zeile));
+    }
+
+    // Only a hyphen that breaks a word goes from the name; one that stands for a left-out word stays.
+    void wrappedCaptionReadsAsAWhole_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("broken word") << QStringLiteral("Eingabe wieder- holen")
+                                     << QStringLiteral("Eingabe wiederholen");
+        QTest::newRow("left-out word") << QStringLiteral("Ein- und Ausgabe") << QStringLiteral("Ein- und Ausgabe");
+        QTest::newRow("capital after it") << QStringLiteral("Tasten- Übung") << QStringLiteral("Tasten- Übung");
+    }
+    void wrappedCaptionReadsAsAWhole()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QWidget w;
+        auto* knopf = guided_input::makeKnopf(&w, QStringLiteral("knopf"), caption, {0, 0, 855, 735}, QString(),
+                                              pultino::layoutFont(QStringLiteral("Arial"), 8.25));
+        QVERIFY(knopf->text().contains(u'\n'));
+        QCOMPARE(QAccessible::queryAccessibleInterface(knopf)->text(QAccessible::Name), name);
     }
 
     // Real key events, including the signs that need Shift or AltGr on the keyboard.
@@ -497,6 +522,113 @@ private Q_SLOTS:
         QCOMPARE(calls_, (QStringList{QStringLiteral("meldung[Auf Wiedersehen!]:Herzlichen Glückwunsch! Alle "
                                                      "Beispiele wurden richtig eingegeben!"),
                                       QStringLiteral("ende")}));
+    }
+
+    // Going from the box to another control and back keeps what is typed: nothing is selected, the caret is at
+    // the end, and the next key adds to the text.
+    void tabBackKeepsWhatIsTyped_data()
+    {
+        QTest::addColumn<Gestalt>("gestalt");
+        QTest::addColumn<QList<Qt::Key>>("tasten");
+        const QList<Qt::Key> hinUndZurueck{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab};
+        // Box, "Eingabe wiederholen", "Info", and round to the box: the hidden "Weiter" is left out.
+        const QList<Qt::Key> rundherum{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab};
+        QTest::newRow("single line, Tab and Shift+Tab") << einzeilig() << hinUndZurueck;
+        QTest::newRow("single line, Tab round") << einzeilig() << rundherum;
+        QTest::newRow("multi-line, Tab and Shift+Tab") << mehrzeilig() << hinUndZurueck;
+    }
+    void tabBackKeepsWhatIsTyped()
+    {
+        QFETCH(Gestalt, gestalt);
+        QFETCH(QList<Qt::Key>, tasten);
+        Fenster w(gestalt, kurs());
+        shown(w);
+        QTest::keyClick(button(w, "weiterKnopf"), Qt::Key_Space);
+        tippe(w.eingabe(), QStringLiteral("Sä"));
+        for (const Qt::Key taste : tasten) {
+            QTest::keyClick(QApplication::focusWidget(), taste,
+                            taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        QCOMPARE(QApplication::focusWidget(), w.eingabe());
+        if (auto* zeile = qobject_cast<QLineEdit*>(w.eingabe())) {
+            QVERIFY(!zeile->hasSelectedText());
+            QCOMPARE(zeile->cursorPosition(), 2);
+        } else {
+            QVERIFY(!qobject_cast<QPlainTextEdit*>(w.eingabe())->textCursor().hasSelection());
+        }
+        tippe(w.eingabe(), QStringLiteral("t"));
+        QCOMPARE(w.eingabeText(), QStringLiteral("Sät"));
+        QVERIFY(!child(w, "trauer")->isVisible());
+    }
+
+    // What a screen reader says at once, with the focus left where it is: the instruction with "Start" before
+    // the first item, "Eingabe falsch" and the keys once per change to wrong, the keys on F3, "Eingabe richtig"
+    // when the item is complete, before the focus moves to "Weiter".
+    void screenReaderHearsRightAndWrong()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QPushButton* weiter = button(w, "weiterKnopf");
+        QCOMPARE(beschreibung(weiter), QStringLiteral("Anleitung Vorweg"));
+        pultino::testing::AnsageMithoerer ohr;
+        QTest::keyClick(weiter, Qt::Key_Space);
+        QCOMPARE(beschreibung(weiter), QStringLiteral("nächste Aufgabe"));
+
+        const QString tastenFuerS = guided_input::naechsterSchritt(QStringLiteral("Sätze"), QString()).beschreibung;
+        QVERIFY(tastenFuerS.endsWith(QStringLiteral(" S")));
+        tippe(w.eingabe(), QStringLiteral("xy"));
+        QCOMPARE(ohr.gehoert, QStringList{QStringLiteral("Eingabe falsch. ") + tastenFuerS});
+        QCOMPARE(QApplication::focusWidget(), w.eingabe());
+        QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
+        QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
+        QTest::keyClick(w.eingabe(), Qt::Key_F3);
+        QCOMPARE(ohr.gehoert.size(), 2);
+        QCOMPARE(ohr.gehoert.last(), QStringLiteral("Als Nächstes: ") + tastenFuerS);
+        tippe(w.eingabe(), QStringLiteral("x"));
+        QCOMPARE(ohr.gehoert.size(), 3);
+        QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
+
+        // Said before the focus moves: when "Weiter" takes the focus, "Eingabe richtig" has been said.
+        QStringList gehoertBeimFokus;
+        // The connection ends with the guard, before the list it writes to.
+        QObject wache;
+        connect(qApp, &QApplication::focusChanged, &wache, [&, weiter](QWidget*, QWidget* neu) {
+            if (neu == weiter)
+                gehoertBeimFokus = ohr.gehoert;
+        });
+        tippe(w.eingabe(), QStringLiteral("Sätze"));
+        QCOMPARE(QApplication::focusWidget(), weiter);
+        QCOMPARE(ohr.gehoert.size(), 4);
+        QCOMPARE(ohr.gehoert.last(), QStringLiteral("Eingabe richtig"));
+        QCOMPARE(gehoertBeimFokus, ohr.gehoert);
+    }
+
+    // The announcements show nothing: the window looks the same with them.
+    void announcementsShowNothing()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QTest::keyClick(button(w, "weiterKnopf"), Qt::Key_Space);
+        const QImage vorher = w.grab().toImage();
+        pultino::ansagen(&w, QStringLiteral("Eingabe falsch. Umschalttaste links und S"));
+        QCOMPARE(w.grab().toImage(), vorher);
+        QCOMPARE(QApplication::focusWidget(), w.eingabe());
+    }
+
+    // Escape on the Info dialog opened from the keyboard gives the focus back to "Info".
+    void escapeOnInfoGivesTheFocusBack()
+    {
+        Fenster w(einzeilig(), kurs());
+        shown(w);
+        QPushButton* info = button(w, "infoKnopf");
+        info->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(info, Qt::Key_Space);
+        QTRY_VERIFY(pultino::infoDialog());
+        pultino::infoDialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pultino::infoDialog()));
+        QTest::keyClick(pultino::infoDialog(), Qt::Key_Escape);
+        QTRY_VERIFY(!pultino::infoDialog());
+        QTRY_COMPARE(QApplication::focusWidget(), info);
     }
 
     void infoOpensTheDialogBeside()

@@ -4,13 +4,16 @@
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/twips.h>
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -141,6 +144,35 @@ QString umbrochen(const QString& caption, const QFont& font, int breite)
     return zeilen.join(u'\n');
 }
 
+// The caption as it reads aloud: a hyphen that only breaks a word over two lines ("wieder- holen") goes.
+// One before "und", "oder" or "bis" stands for a word left out ("Ein- und Ausgabe") and stays.
+QString vorgelesen(const QString& caption)
+{
+    static const QRegularExpression trennung(QStringLiteral("(\\p{L})- (?!(?:und|oder|bis)\\b)(\\p{Ll})"));
+    return QString(caption).replace(trennung, QStringLiteral("\\1\\2"));
+}
+
+// A single-line input box that keeps what is typed when the focus comes back to it: Qt's box selects all
+// of its text when Tab brings the focus, and the next key would replace it. The caret goes to the end,
+// where the learner goes on typing.
+class Eingabezeile : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const Qt::FocusReason grund = event->reason();
+        if (grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason && grund != Qt::ShortcutFocusReason) {
+            QLineEdit::focusInEvent(event);
+            return;
+        }
+        QFocusEvent ohneAuswahl(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&ohneAuswahl);
+        end(false);
+    }
+};
+
 } // namespace
 
 QRect pxRect(const Platz& platz)
@@ -189,6 +221,11 @@ Vorlage* makeVorlage(QWidget* parent, const Platz& platz, const QFont& font)
     return vorlage;
 }
 
+QLineEdit* makeEingabezeile(QWidget* parent)
+{
+    return new Eingabezeile(parent);
+}
+
 QPlainTextEdit* makeTextfeld(QWidget* parent)
 {
     return new Textfeld(parent);
@@ -214,9 +251,10 @@ void beschriften(pultino::CommandButton* knopf, const QString& caption)
     const QString gezeigt = umbrochen(caption, knopf->font(), knopf->width() - kKnopfRand);
     knopf->setText(gezeigt);
     knopf->setProperty("caption", caption);
-    if (gezeigt != caption)
-        knopf->setAccessibleName(caption);
-    else if (!vorher.isEmpty() && knopf->accessibleName() == vorher)
+    const QString name = vorgelesen(caption);
+    if (gezeigt != name)
+        knopf->setAccessibleName(name);
+    else if (!vorher.isEmpty() && knopf->accessibleName() == vorgelesen(vorher))
         knopf->setAccessibleName(QString());
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRect>
 
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace guided_input {
@@ -38,6 +39,10 @@ private:
 
 Vorlage* makeVorlage(QWidget* parent, const Platz& platz, const QFont& font);
 
+// The single-line input box: the focus coming back to it by Tab leaves what is typed unselected, with the
+// caret at the end.
+QLineEdit* makeEingabezeile(QWidget* parent);
+
 // The multi-line input box: it wraps its text, never scrolls sideways and takes at most 32767
 // characters.
 QPlainTextEdit* makeTextfeld(QWidget* parent);
@@ -47,7 +52,8 @@ QPlainTextEdit* makeTextfeld(QWidget* parent);
 QLabel* makeFace(QWidget* parent, Gesicht gesicht, const Platz& platz);
 
 // Writes a caption onto a button, wrapped where it is too wide. The caption itself stays one text
-// (property "caption"), for the tests and, where it is wrapped, as the name a screen reader says.
+// (property "caption"), for the tests and, where it is wrapped, as the name a screen reader says, without a
+// hyphen that only breaks a word over two lines ("Eingabe wieder- holen" is read "Eingabe wiederholen").
 void beschriften(pultino::CommandButton* knopf, const QString& caption);
 
 } // namespace guided_input

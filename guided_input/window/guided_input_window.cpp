@@ -2,9 +2,11 @@
 
 #include "bedienelemente.h"
 
+#include <guided_input/tastatur.h>
 #include <guided_input/tastatur_fenster.h>
 
 #include <pultino/widgets/accessible.h>
+#include <pultino/widgets/ansage.h>
 #include <pultino/widgets/colors.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/fonts.h>
@@ -28,6 +30,11 @@ namespace {
 // the input is wrong, what the program adds, the item to type and its hint.
 const QString kEingabeName = QStringLiteral("Eingabe");
 const QString kEingabeFalsch = QStringLiteral("Eingabe falsch");
+const QString kEingabeRichtig = QStringLiteral("Eingabe richtig");
+
+// The key that has a screen reader say the keys for the next character, as the keyboard window shows them.
+// Orca, the desktop and the window leave it free.
+constexpr Qt::Key kTastenVorlesen = Qt::Key_F3;
 
 } // namespace
 
@@ -61,7 +68,7 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
         feld_->setTabChangesFocus(true);
         eingabe_ = feld_;
     } else {
-        zeile_ = new QLineEdit(this);
+        zeile_ = makeEingabezeile(this);
         // The caret has its place before the box can take the focus: the box would report its first
         // placing as a move, ahead of its focus, and a screen reader would then follow it there silently.
         zeile_->setCursorPosition(0);
@@ -96,6 +103,8 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
         if (tastatur_)
             tastatur_->anzeigen();
     });
+    auto* vorleseTaste = new QShortcut(QKeySequence(kTastenVorlesen), this);
+    connect(vorleseTaste, &QShortcut::activated, this, &EingabeFenster::tastenVorlesen);
 }
 
 EingabeFenster::~EingabeFenster() = default;
@@ -225,7 +234,9 @@ void EingabeFenster::zeigen()
     trauer_->setVisible(a.gesicht == Gesicht::Traurig);
     if (a.weiterSichtbar)
         weiterKnopf_->show();
+    rueckmeldungAnsagen(a);
     zusatzZeigen();
+    startAnleitungZeigen(a);
     // The description is ready before the focus comes, so that a screen reader reads the new item with it.
     beschreibungZeigen(a.gesicht == Gesicht::Traurig);
 
@@ -264,8 +275,59 @@ void EingabeFenster::tastaturNachfuehren()
     if (neu)
         tastatur_ = new TastaturFenster(this);
     tastatur_->eingabeGeaendert(kurs().aufgabe().ziel, kurs().ansicht().eingabe);
-    if (neu)
+    if (neu) {
         tastatur_->anzeigen();
+        belegungsHinweisAnsagen();
+    }
+}
+
+QString EingabeFenster::tastenInWorten()
+{
+    // The one place where the window asks for the keyboard's words for the next keys: the same rules the
+    // keyboard window shows them by.
+    const NaechsterSchritt schritt = naechsterSchritt(kurs().aufgabe().ziel, kurs().ansicht().eingabe);
+    return schritt.beschreibung.isEmpty() ? QStringLiteral("Die Eingabe ist vollständig.") : schritt.beschreibung;
+}
+
+void EingabeFenster::belegungsHinweisAnsagen()
+{
+    // The keyboard window shows its notice on a layout that is not German; a screen reader hears it once.
+    if (const auto belegung = TastaturFenster::desktopBelegung(); belegung && !istDeutscheBelegung(*belegung))
+        pultino::ansagen(this, hinweisFremdeBelegung(*belegung));
+}
+
+void EingabeFenster::tastenVorlesen()
+{
+    if (kurs().aufgabeLaeuft())
+        pultino::ansagen(this, QStringLiteral("Als Nächstes: ") + tastenInWorten());
+}
+
+void EingabeFenster::rueckmeldungAnsagen(const Ansicht& a)
+{
+    // Once per change from right to wrong, not at every further wrong key, with the keys that put it right.
+    if (a.eingabeFalsch != angesagtFalsch_) {
+        angesagtFalsch_ = a.eingabeFalsch;
+        if (a.eingabeFalsch)
+            pultino::ansagen(this, kEingabeFalsch + QStringLiteral(". ") + tastenInWorten());
+    }
+    // A complete input moves the focus to "Weiter": said before the screen reader reads the button.
+    if (a.fokuswechsel != angewandterFokuswechsel_ && a.fokus == FokusZiel::Weiter) {
+        const QString ergebnis = ergebnisAnsage();
+        pultino::ansagen(this,
+                         ergebnis.isEmpty() ? kEingabeRichtig : kEingabeRichtig + QStringLiteral(". ") + ergebnis);
+    }
+}
+
+void EingabeFenster::startAnleitungZeigen(const Ansicht& a)
+{
+    // Before the first item the instruction is the description of "Start", which has the focus when the
+    // window opens: a screen reader reads it with the button. After that the tool tip describes it again.
+    QStringList anleitung;
+    if (kurs().aufgabeNr() < 0)
+        anleitung << a.hinweis << a.vorlage;
+    anleitung.removeAll(QString());
+    if (weiterKnopf_->accessibleDescription() != anleitung.join(u' '))
+        weiterKnopf_->setAccessibleDescription(anleitung.join(u' '));
 }
 
 void EingabeFenster::beschreibungZeigen(bool falsch)

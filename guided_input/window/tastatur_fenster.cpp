@@ -376,7 +376,8 @@ void TastaturFenster::eingabeGeaendert(const QString& ziel, const QString& einga
 {
     const NaechsterSchritt schritt = naechsterSchritt(ziel, eingabe);
     bild_->zeige(schritt);
-    pultino::setCaption(zeile_, zeile(schritt));
+    // The key that has a screen reader say the line, from the exercise's input box.
+    pultino::setCaption(zeile_, zeile(schritt) + QStringLiteral(" – F3 liest es vor."));
 }
 
 QString TastaturFenster::zeile(const NaechsterSchritt& schritt)

@@ -84,6 +84,8 @@ protected:
     virtual void zusatzZeigen() {}
     // What the program adds to the input box's description for a screen reader; none by default.
     virtual QString zusatzBeschreibung() const { return {}; }
+    // What a screen reader says after "Eingabe richtig" when an input is complete; none by default.
+    virtual QString ergebnisAnsage() const { return {}; }
     // The outside world with its message box showing the window as it is when the message comes.
     pultino::Aussenwelt mitAnzeige(pultino::Aussenwelt welt);
 
@@ -103,6 +105,14 @@ private:
     QWidget* fokusWidget(FokusZiel ziel) const;
     // The keyboard window: made at the first "Start", then told of every change of the input.
     void tastaturNachfuehren();
+    // What a screen reader hears at once: right and wrong with the keys, the keyboard's words on request,
+    // its layout notice, the instruction with "Start".
+    void rueckmeldungAnsagen(const Ansicht& a);
+    void startAnleitungZeigen(const Ansicht& a);
+    void tastenVorlesen();
+    void belegungsHinweisAnsagen();
+    // The keyboard's words for the next keys.
+    QString tastenInWorten();
 
     bool begonnen_ = false; // the starting state is shown
     Vorlage* vorlage_ = nullptr;
@@ -121,6 +131,7 @@ private:
 
     int angewandterFokuswechsel_ = 0;
     bool zeigt_ = false;
+    bool angesagtFalsch_ = false;
 };
 
 // A command button at its place in twips, named, with its caption, tool tip and font. A caption too

@@ -19,8 +19,9 @@ inline constexpr WindowLayout kInfoDialogLayout{7110, 5265, false};
 QString composeVersionText(const QString& productName, const QString& versionCode);
 
 // Opens the program's one information dialog, modeless and without an owner. A dialog that is open
-// is only raised; a closed one is loaded afresh at its fixed place.
-void showInfoDialog();
+// is only raised; a closed one is loaded afresh at its fixed place. When it closes, the focus goes back to
+// the control that had it when the dialog was opened (or to ZURUECK, where it is given).
+void showInfoDialog(QWidget* zurueck = nullptr);
 
 // The dialog while it is open, else nullptr (for tests and for the end of the program).
 QWidget* infoDialog();
