@@ -22,7 +22,7 @@ constexpr double kObenGrenze = 7000;
 
 KlickUebung::KlickUebung(pultino::Aussenwelt aussenwelt)
     : aussenwelt_(pultino::gepruefteAussenwelt(std::move(aussenwelt), "Klick",
-                                                {.meldung = true, .beenden = true, .zufall = true}))
+                                               {.meldung = true, .beenden = true, .zufall = true}))
 {
 }
 

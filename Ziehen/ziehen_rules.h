@@ -16,7 +16,7 @@
 namespace ziehen {
 
 inline constexpr int kFelder = 13;       // tiles and slots on the window
-inline constexpr int kZielOben = 4800;    // the slot row
+inline constexpr int kZielOben = 4800;   // the slot row
 inline constexpr int kZielAbstand = 120; // gap between neighbouring slots
 // The slot row is centred on this left edge, whatever the length of the word.
 inline constexpr int kZielreiheMitte = 4800;

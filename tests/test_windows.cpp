@@ -3,8 +3,8 @@
 // the font it really gets, and a screen reader finds a name for every control a person can reach.
 #include <auswahl_window.h>
 #include <guided_input/guided_input_window.h>
-#include <uebungskacheln.h>
 #include <uebungsfenster.h>
+#include <uebungskacheln.h>
 #include <woerter.h>
 #include <ziehen_window.h>
 

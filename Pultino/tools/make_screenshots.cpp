@@ -7,8 +7,8 @@
 #include <pultino/widgets/plattform_aussenwelt.h>
 #include <pultino/widgets/services.h>
 
-#include <uebungskacheln.h>
 #include <uebungsfenster.h>
+#include <uebungskacheln.h>
 #include <woerter.h>
 #include <ziehen_rules.h>
 
