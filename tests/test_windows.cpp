@@ -47,6 +47,14 @@ constexpr Programm kProgramme[] = {
 #include "programme_daten.inc"
 };
 
+// The client areas in twips of the exercises and of the information window, as they have always been.
+// A new exercise need not be listed; the launcher's follows its tiles.
+const std::pair<const char*, QSize> kBekannteGroessen[] = {
+    {"Klick", QSize(11880, 8130)},      {"Doppelklick", QSize(9480, 6795)}, {"Ziehen", QSize(9480, 6510)},
+    {"Zeichora", QSize(6600, 4305)},    {"Normelo", QSize(6600, 4305)},     {"Texlauf", QSize(7890, 4080)},
+    {"Information", QSize(7110, 5265)},
+};
+
 // The program of the table named PROGRAMM among the exercises' windows, or none (the launcher).
 const programme::Uebungsfenster* uebungsfenster(const QString& programm)
 {
@@ -416,6 +424,15 @@ private Q_SLOTS:
         for (const Programm& p : kProgramme) {
             const std::unique_ptr<QWidget> fenster = baue(QString::fromLatin1(p.name));
             QCOMPARE(fenster->windowTitle(), QString::fromUtf16(p.fenstertitel));
+        }
+    }
+
+    // The layouts keep the sizes the windows have always had.
+    void bekannteGroessen()
+    {
+        for (const auto& [programm, twips] : kBekannteGroessen) {
+            const pultino::WindowLayout layout = fenstergroesse(QString::fromLatin1(programm));
+            QCOMPARE(QSize(qRound(layout.clientWidth), qRound(layout.clientHeight)), twips);
         }
     }
 
