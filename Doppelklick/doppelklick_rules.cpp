@@ -6,7 +6,8 @@
 namespace doppelklick {
 
 DoppelklickUebung::DoppelklickUebung(pultino::Aussenwelt aussenwelt)
-    : aussenwelt_(std::move(aussenwelt))
+    : aussenwelt_(
+          pultino::gepruefteAussenwelt(std::move(aussenwelt), "Doppelklick", {.meldung = true, .beenden = true}))
 {
     sichtbar_.fill(true);
 }

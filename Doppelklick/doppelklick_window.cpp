@@ -72,7 +72,8 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
     setWindowIcon(pngIcon(QStringLiteral(":/doppelklick/image-x-generic-32.png")));
     setBackColor(this, colors::kButtonFace);
     addInfoMenu(this);
-    addPictureCredit(fotoNachweis());
+    addPictureCredit(fotoNachweis(), QStringLiteral("Foto: „aitzgorri“ von Aitzol Berasategi, CC BY 4.0, "
+                                                    "zugeschnitten und verkleinert."));
 
     // The client area below the menu bar; the controls sit at fixed places and keep them on resizing.
     auto* flaeche = new QWidget(this);
@@ -101,10 +102,8 @@ DoppelklickFenster::DoppelklickFenster(QWidget* parent)
                                   kZeileOben[zeile], kKachelGroesse, kKachelGroesse, LabelLook{.border = true});
         // The tiles have no text; a screen reader tells them apart by number.
         kachel->setAccessibleName(QStringLiteral("Kachel %1").arg(nummer));
-        connect(kachel, &ClickLabel::doubleClicked, this, [this, nummer] {
-            uebung_.kachelDoppelklick(nummer);
-            zeigeKacheln();
-        });
+        connect(kachel, &ClickLabel::doubleClicked, this,
+                [this, nummer] { aendern([nummer](DoppelklickUebung& u) { u.kachelDoppelklick(nummer); }); });
         kacheln_[std::size_t(nummer - 1)] = kachel;
     }
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -42,6 +43,13 @@ public:
 
 private:
     pultino::Aussenwelt aussenwelt();
+    // Every change of the exercise goes through here: the rules' operation, then their state onto the
+    // controls, so no handler can leave the window showing an old state.
+    template <class Operation> void aendern(Operation operation)
+    {
+        std::invoke(operation, uebung_);
+        zeigeKacheln();
+    }
     void zeigeKacheln();
 
     DoppelklickUebung uebung_;

@@ -21,7 +21,8 @@ constexpr double kObenGrenze = 7000;
 } // namespace
 
 KlickUebung::KlickUebung(pultino::Aussenwelt aussenwelt)
-    : aussenwelt_(std::move(aussenwelt))
+    : aussenwelt_(pultino::gepruefteAussenwelt(std::move(aussenwelt), "Klick",
+                                               {.meldung = true, .beenden = true, .zufall = true}))
 {
 }
 

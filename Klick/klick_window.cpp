@@ -45,31 +45,21 @@ KlickFenster::KlickFenster(QWidget* parent)
     flaeche_ = new pultino::ClickLabel(this);
     flaeche_->setObjectName(QStringLiteral("flaeche"));
     flaeche_->setAccessibleName(QStringLiteral("Übungsfläche"));
-    connect(flaeche_, &pultino::ClickLabel::clicked, this, [this] {
-        uebung_.fehlklick();
-        zeigeZustand();
-    });
+    connect(flaeche_, &pultino::ClickLabel::clicked, this, [this] { aendern(&KlickUebung::fehlklick); });
     setCentralWidget(flaeche_);
 
     klickKnopf_ = new pultino::CommandButton(QString(), flaeche_);
     klickKnopf_->setObjectName(QStringLiteral("klickKnopf"));
     // The caption turns into a bare count-down, so a screen reader gets a name that stays.
     klickKnopf_->setAccessibleName(QStringLiteral("Klick-Knopf"));
-    connect(klickKnopf_, &QPushButton::clicked, this, [this] {
-        uebung_.treffer();
-        zeigeZustand();
-    });
+    connect(klickKnopf_, &QPushButton::clicked, this, [this] { aendern(&KlickUebung::treffer); });
 
     takt_.setObjectName(QStringLiteral("takt"));
-    connect(&takt_, &QTimer::timeout, this, [this] {
-        uebung_.tick();
-        zeigeZustand();
-    });
+    connect(&takt_, &QTimer::timeout, this, [this] { aendern(&KlickUebung::tick); });
 
     resize(pultino::pxSize(kFensterGroesse.clientWidth, kFensterGroesse.clientHeight) +
            QSize(0, menuBar()->sizeHint().height()));
-    uebung_.laden();
-    zeigeZustand();
+    aendern(&KlickUebung::laden);
     klickKnopf_->setFocus();
     pultino::centreOnScreen(this);
 }

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 
 namespace pultino {
 class ClickLabel;
@@ -28,6 +29,13 @@ public:
 
 private:
     pultino::Aussenwelt aussenwelt();
+    // Every change of the exercise goes through here: the rules' operation, then their state onto the
+    // controls, so no handler can leave the window showing an old state.
+    template <class Operation> void aendern(Operation operation)
+    {
+        std::invoke(operation, uebung_);
+        zeigeZustand();
+    }
     void zeigeZustand();
 
     KlickUebung uebung_;

@@ -1,6 +1,6 @@
 #include "auswahl_window.h"
 
-#include "kacheln.h"
+#include "uebungskacheln.h"
 
 #include <pultino/widgets/accessible.h>
 #include <pultino/widgets/controls.h>
@@ -23,13 +23,13 @@ constexpr std::uint32_t kHellgelb = 0x00C0FFFF;
 
 // A tile: its frame, and around the control in it that has the keyboard focus a frame in the highlight
 // colour. The focus frame lies in the gap around the control, so nothing moves when it appears.
-class KachelRahmen : public pultino::Frame {
+class Uebungsrahmen : public pultino::Frame {
 public:
-    KachelRahmen(const QString& name, const QString& titel, double links, double oben, QWidget* parent)
+    Uebungsrahmen(const QString& name, const QString& titel, double links, double oben, QWidget* parent)
         : pultino::Frame(titel, parent)
     {
         setObjectName(name);
-        setGeometry(pultino::pxRect(links, oben, 3135, 3855));
+        setGeometry(pultino::pxRect(links, oben, kRahmenBreite, kRahmenHoehe));
         setFont(pultino::defaultFont());
         pultino::setBackColor(this, kHellgelb);
         setAccessibleName(titel);
@@ -152,7 +152,10 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     setWindowTitle(QStringLiteral("ZERBO-Übungsprogramme - Auswahl"));
     setWindowIcon(pultino::pngIcon(QStringLiteral(":/pultino-auswahl/computer-32.png")));
     pultino::addInfoMenu(this);
-    pultino::addPictureCredit(screenshotNachweis());
+    // Its screenshot of Doppelklick holds part of the photo: the same short credit as Doppelklick's.
+    pultino::addPictureCredit(screenshotNachweis(),
+                              QStringLiteral("Foto: „aitzgorri“ von Aitzol Berasategi, CC BY 4.0, zugeschnitten und "
+                                             "verkleinert."));
 
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("flaeche"));
@@ -164,10 +167,10 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
     startLook.font = pultino::layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false, true);
 
     // Tab goes through the tiles in their order, to each picture and then to its start label.
-    for (const Uebungskachel& k : kKacheln) {
+    for (const Uebungskachel& k : kUebungskacheln) {
         const QString programm = QString::fromLatin1(k.programm);
         const QString titel = QString::fromUtf16(k.titel);
-        auto* kachel = new KachelRahmen(QStringLiteral("kachel") + programm, titel, k.links, k.oben, flaeche);
+        auto* kachel = new Uebungsrahmen(QStringLiteral("kachel") + programm, titel, k.links, k.oben, flaeche);
         pultino::makeLabel(kachel, QStringLiteral("ueberschrift") + programm, QString::fromUtf16(k.ueberschrift), 120,
                            360, 2895, 255, gelb);
         pultino::makeLabel(kachel, QStringLiteral("beschreibung") + programm, QString::fromUtf16(k.beschreibung), 120,
@@ -191,7 +194,7 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
                                                               QStringLiteral("Programm starten"), k.startLinks, 3360,
                                                               1335, 255, startLook);
         start->setCursor(Qt::PointingHandCursor);
-        // All six read "Programm starten"; a screen reader also names the tile.
+        // Every start label reads "Programm starten"; a screen reader also names the tile.
         start->setAccessibleName(QStringLiteral("Programm starten: ") + titel);
         start->setAccessibleDescription(erklaerung);
         new Startbedienung(start, starteProgramm);
@@ -200,7 +203,7 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
 
     pultino::makeLabel(flaeche, QStringLiteral("fusszeile"),
                        QStringLiteral("Weitere Lerninhalte finden Sie unter ") + QString::fromUtf16(kWebAdresse), 120,
-                       8040, 7215, 255, {.backColor = std::nullopt});
+                       kFusszeileOben, 7215, 255, {.backColor = std::nullopt});
 
     resize(pultino::pxSize(kFensterGroesse.clientWidth, kFensterGroesse.clientHeight) +
            QSize(0, menuBar()->sizeHint().height()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uebungskacheln.h"
+
 #include <pultino/widgets/screen_fit.h>
 
 #include <QMainWindow>
@@ -7,8 +9,11 @@
 
 namespace auswahl {
 
-// The window's client area in twips, under the menu bar: the room the program fits to the screen.
-inline constexpr pultino::WindowLayout kFensterGroesse{9855, 8370, true};
+// The footer's top edge in twips: below the lowest tile.
+inline constexpr double kFusszeileOben = rahmenUnten() + 105;
+// The window's client area in twips, under the menu bar: the room the program fits to the screen. As
+// large as the tiles of programme.txt, with a margin of 120 right of them and the footer below them.
+inline constexpr pultino::WindowLayout kFensterGroesse{rahmenRechts() + 120, kFusszeileOben + 255 + 75, true};
 
 // The credit for the photo that shows in the tile of "Doppelklick": its screenshot holds part of it.
 QString screenshotNachweis();
@@ -16,8 +21,8 @@ QString screenshotNachweis();
 // Starts a program of the suite; false with a German reason when that is not possible.
 using Starter = std::function<bool(const QString& programm, QString* warumNicht)>;
 
-// The launcher: six tiles, each with a picture and a start label that start its exercise, by mouse, by key or
-// by a screen reader; nothing else in a tile starts anything.
+// The launcher: a tile for each exercise of programme.txt, each with a picture and a start label that
+// start its exercise, by mouse, by key or by a screen reader; nothing else in a tile starts anything.
 class AuswahlFenster : public QMainWindow {
     Q_OBJECT
 public:

@@ -31,15 +31,16 @@ bool zwischen(int code, char von, char bis)
 
 TexlaufUebung::TexlaufUebung(pultino::Aussenwelt welt)
     : kurs_(texlaufKurs(), welt, this)
-    , uhr_(std::move(welt.uhr))
+    , uhr_(pultino::gepruefteAussenwelt(std::move(welt), "Texlauf", {.uhr = true}).uhr)
     , fenstertitel_(kTitel)
 {
 }
 
 bool TexlaufUebung::istZweitaste(int x)
 {
-    // The shifted signs of the digit row and beside it, the capital letters, and what AltGr brings on
-    // the keys beside the letters. "#", "+", "<", "^", "`" and everything above 127 take one key.
+    // The shifted signs of the digit row and beside it, the capital letters, and what Alt Gr brings on
+    // the keys beside the letters. "#", "+", "<", "^", "`" and everything above 127 count one (see
+    // the header for why that differs from the keys pressed).
     return x == '!' || x == '"' || zwischen(x, '$', '*') || x == '/' || x == ':' || x == ';' || zwischen(x, '=', ']') ||
            x == '_' || zwischen(x, '{', '~');
 }

@@ -5,8 +5,8 @@
 namespace texlauf {
 
 // Copy typing: 21 texts to be typed exactly. Each attempt counts its errors, and its time turns the
-// keystrokes the text needs into an estimate of keystrokes per minute. Adds the window title with the
-// keystroke and error counts, and the rating.
+// text's keystroke count (anschlaegeVon) into an estimate of keystrokes per minute. Adds the window title
+// with the keystroke and error counts, and the rating.
 class TexlaufUebung : private guided_input::Zusatz {
 public:
     // Attempts are timed on the outside world's clock, which never turns back.
@@ -25,8 +25,15 @@ public:
     double anfang() const { return anfang_; }
     double ende() const { return ende_; }
 
-    // The characters that need Shift or AltGr on the German keyboard and count two keystrokes, by
-    // their Windows-1252 code.
+    // The keystroke count is a contract: each text's figure in the window title ("Schreibtraining 320
+    // Anschläge") and every rating rest on it, so it stays as it is. It weighs each character by its
+    // Windows-1252 code: an ASCII sign that a German keyboard types with Shift or Alt Gr held down ("A",
+    // "!", "@", "{") counts two, every other character one.
+    // It is a weight, not the number of keys a learner presses; those are the key table's
+    // (<guided_input/tastatur.h>). The two differ on purpose: a character above 127 counts one even where
+    // the keyboard needs Shift or Alt Gr for it ("Ä", "§", "°", "€", "²", "µ"), and the dead-key signs "^"
+    // and "`" count one although the space bar follows their key.
+    // istZweitaste: whether the character of this Windows-1252 code counts two.
     static bool istZweitaste(int ansiCode);
     static int anschlaegeVon(const QString& text);
     // Keystrokes per minute, a multiple of 60; the attempt counts at least one whole second.

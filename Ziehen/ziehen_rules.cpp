@@ -8,7 +8,7 @@ namespace ziehen {
 
 namespace {
 
-// Before the first word the tiles stand in a row at kStartOben, the slots in theirs at kZielTop, both
+// Before the first word the tiles stand in a row at kStartOben, the slots in theirs at kZielOben, both
 // from kStartLinks on, kStartSchritt apart.
 constexpr float kStartLinks = 120;
 constexpr float kStartSchritt = 720;
@@ -24,7 +24,7 @@ std::optional<LevelGeometrie> levelGeometrie(int level)
                           kErsterSchriftgrad - kSchriftSchritt * (level - 1)};
 }
 
-int zielLeft(int n, int seite, int i)
+int zielLinks(int n, int seite, int i)
 {
     // Whole-number division that drops the remainder, as the row is laid out.
     return (2 * kZielreiheMitte - n * seite - (n - 1) * kZielAbstand) / 2 + (i - 1) * (seite + kZielAbstand);
@@ -113,13 +113,14 @@ int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, co
 ZiehenUebung::ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woerter, pultino::Aussenwelt welt)
     : einstellungen_(einstellungen)
     , woerter_(std::move(woerter))
-    , welt_(std::move(welt))
+    , welt_(pultino::gepruefteAussenwelt(std::move(welt), "Ziehen",
+                                         {.meldung = true, .beenden = true, .zufall = true, .zufallNeuSaeen = true}))
 {
     // The places the controls have before the first word puts them up.
     for (int i = 1; i <= kFelder; ++i) {
         const float links = float(kStartLinks + (i - 1) * kStartSchritt);
         kachel_(i) = Feld{links, kStartOben, kErsteSeite, kErsterSchriftgrad, QString(), false, true};
-        ziel_(i) = Feld{links, float(kZielTop), kErsteSeite, kErsterSchriftgrad, QString(), false, true};
+        ziel_(i) = Feld{links, float(kZielOben), kErsteSeite, kErsterSchriftgrad, QString(), false, true};
     }
     // Tiles lie above the slots.
     for (int i = 1; i <= kFelder; ++i)
@@ -158,7 +159,7 @@ void ZiehenUebung::neuesWort()
             ziel.seite = float(geometrie->seite);
             kachel.seite = float(geometrie->seite);
             kachel.schriftgrad = geometrie->schriftgrad;
-            ziel.links = float(zielLeft(wortlaenge_, geometrie->seite, i));
+            ziel.links = float(zielLinks(wortlaenge_, geometrie->seite, i));
         }
         nachHinten({Ebene::Ziel, i});
     }

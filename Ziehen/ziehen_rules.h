@@ -16,7 +16,7 @@
 namespace ziehen {
 
 inline constexpr int kFelder = 13;       // tiles and slots on the window
-inline constexpr int kZielTop = 4800;    // the slot row
+inline constexpr int kZielOben = 4800;   // the slot row
 inline constexpr int kZielAbstand = 120; // gap between neighbouring slots
 // The slot row is centred on this left edge, whatever the length of the word.
 inline constexpr int kZielreiheMitte = 4800;
@@ -42,7 +42,7 @@ inline constexpr int kStreuAbstandOben = 1300;
 inline constexpr int kStreuAbstandLinks = 650;
 
 // Mouse buttons as a bit set.
-enum Taste : int { kLinks = 1, kRechts = 2, kMitte = 4 };
+enum Maustaste : int { kLinks = 1, kRechts = 2, kMitte = 4 };
 
 // Size of tiles and slots (twips) and of their letters (points) for levels 1 to 7.
 struct LevelGeometrie {
@@ -52,13 +52,13 @@ struct LevelGeometrie {
 std::optional<LevelGeometrie> levelGeometrie(int level);
 
 // Left of slot i (1..n) in a centred row of n slots of the given side.
-int zielLeft(int n, int seite, int i);
+int zielLinks(int n, int seite, int i);
 
 // The entry drawn for r: 1 to worteJeLevel, every entry equally likely.
 int wortnummerFuer(int worteJeLevel, double r);
 
 // Scatters n tiles over the scatter area: every two tiles at least kStreuAbstandOben twips apart
-// vertically or kStreuAbstandLinks horizontally. Each place takes two draws (Left, then Top); a place too
+// vertically or kStreuAbstandLinks horizontally. Each place takes two draws (links, then oben); a place too
 // close to an earlier tile is drawn again.
 struct Punkt {
     float links;

@@ -147,22 +147,19 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
     // The window shows what the rules set before the message appears over it.
     welt = pultino::zeigenVorMeldung(std::move(welt), [this] { zeigen(); });
     uebung_ = std::make_unique<ZiehenUebung>(einstellungen, std::move(woerter), std::move(welt));
-    uebung_->laden();
-    zeigen();
+    aendern(&ZiehenUebung::laden);
 }
 
 ZiehenFenster::~ZiehenFenster() = default;
 
 void ZiehenFenster::kachelBewegt(int index, int tasten, float x, float y)
 {
-    uebung_->kachelBewegt(index, tasten, x, y);
-    zeigen();
+    aendern([&](ZiehenUebung& u) { u.kachelBewegt(index, tasten, x, y); });
 }
 
 void ZiehenFenster::kachelLosgelassen(int index)
 {
-    uebung_->kachelLosgelassen(index);
-    zeigen();
+    aendern([index](ZiehenUebung& u) { u.kachelLosgelassen(index); });
 }
 
 void ZiehenFenster::zeigen()

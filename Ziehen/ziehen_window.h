@@ -63,6 +63,13 @@ protected:
 private:
     void kachelBewegt(int index, int tasten, float x, float y);
     void kachelLosgelassen(int index);
+    // Every change of the exercise goes through here: the rules' operation, then their state onto the
+    // controls, so no handler can leave the window showing an old state.
+    template <class Operation> void aendern(Operation operation)
+    {
+        std::invoke(operation, *uebung_);
+        zeigen();
+    }
     // Copies the state of the rules onto the controls.
     void zeigen();
 

@@ -1,5 +1,5 @@
 # Reads programme.txt, the table of the suite's programs and fonts (see its head for the columns).
-# Sets PULTINO_PROGRAMME (every program, the launcher first), PULTINO_UEBUNGEN (the six exercises, in
+# Sets PULTINO_PROGRAMME (every program, the launcher first), PULTINO_UEBUNGEN (the exercises, in
 # the order of their tiles), PULTINO_SCHRIFTPAKETE (the font packages), and for each program NAME the
 # variables PULTINO_<NAME>_SYMBOL, _MENUNAME, _KOMMENTAR, _FENSTERTITEL and, for an exercise, _KACHEL
 # (its tile's fields: title, left, top, start label left, heading, description, description height).
@@ -45,4 +45,54 @@ function(pultino_cxx_text out text)
   string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "\"" "\\\"" text "${text}")
   set(${out} "u\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# Writes the header uebungsfenster.h into the folder OUTPUT_DIR: every exercise of the table with its
+# window's layout (<folder>::kFensterGroesse) and, where its window <folder>::<NAME>Fenster needs nothing
+# to be built, a function that builds it. The window test and the screenshot tool go through it, so a new
+# exercise of the table is in both without naming it there.
+function(pultino_write_exercise_windows output_dir)
+  set(kopf "// Made by cmake/Programme.cmake from programme.txt: the exercises' windows.\n#pragma once\n\n")
+  set(eintraege "")
+  foreach(programm IN LISTS PULTINO_UEBUNGEN)
+    string(TOLOWER ${programm} folder)
+    string(APPEND kopf "#include <${folder}_window.h>\n")
+    string(APPEND eintraege "    {\"${programm}\", ${folder}::kFensterGroesse, bauer<${folder}::${programm}Fenster>()},\n")
+  endforeach()
+  string(APPEND kopf [=[
+
+#include <pultino/widgets/screen_fit.h>
+
+#include <QWidget>
+#include <memory>
+#include <type_traits>
+
+namespace programme {
+
+using Bauen = std::unique_ptr<QWidget> (*)();
+
+// How a window is built that needs nothing from outside; none for a window that does (the caller knows
+// what it needs).
+template <class Fenster>
+constexpr Bauen bauer()
+{
+    if constexpr (std::is_default_constructible_v<Fenster>)
+        return []() -> std::unique_ptr<QWidget> { return std::make_unique<Fenster>(); };
+    else
+        return nullptr;
+}
+
+struct Uebungsfenster {
+    const char* programm;
+    pultino::WindowLayout groesse;
+    Bauen bauen;
+};
+
+// In the order of the table.
+inline const Uebungsfenster kUebungsfenster[] = {
+]=] "${eintraege}" [=[};
+
+} // namespace programme
+]=])
+  file(CONFIGURE OUTPUT ${output_dir}/uebungsfenster.h CONTENT "${kopf}" @ONLY)
 endfunction()

@@ -20,6 +20,12 @@ if(PULTINO_FUZZ)
   target_compile_options(pultino_settings INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# pultino_core_only(TARGET) — TARGET is window-free: its sources may include Qt Core only, which the test
+# core_only_includes checks (cmake/check_core_only.cmake).
+function(pultino_core_only target)
+  set_property(GLOBAL APPEND PROPERTY PULTINO_CORE_ONLY_TARGETS ${target})
+endfunction()
+
 # All programs of the suite, without tests or tools: `cmake --build build --target programs`.
 add_custom_target(programs)
 
@@ -85,6 +91,7 @@ function(pultino_exercise name)
   add_library(${folder}_rules STATIC ${folder}_rules.h ${folder}_rules.cpp ${arg_RULES})
   target_include_directories(${folder}_rules PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${folder}_rules PUBLIC ${rules_base})
+  pultino_core_only(${folder}_rules)
 
   add_library(${folder}_window STATIC ${folder}_window.h ${folder}_window.cpp)
   target_link_libraries(${folder}_window PUBLIC ${folder}_rules ${window_base})

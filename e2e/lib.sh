@@ -69,20 +69,27 @@ e2e_start_x() {
   # client for a moment.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
-  local n deadline
-  deadline=$(( $(e2e_now) + 20 * 1000000000 ))
-  while kill -0 "$E2E_XVFB_PID" 2>/dev/null && [ "$(e2e_now)" -lt "$deadline" ]; do
-    n=$(head -n 1 "$E2E_TMP/display" 2>/dev/null)
-    if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-      export DISPLAY=":$n"
-      export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0
-      unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS WAYLAND_DISPLAY XDG_SESSION_TYPE
-      return 0
-    fi
-    sleep 0.05
-  done
+  E2E_DISPLAY_NUMBER=
+  if e2e_wait_until 20 e2e_x_answers_or_ended && [ -n "$E2E_DISPLAY_NUMBER" ]; then
+    export DISPLAY=":$E2E_DISPLAY_NUMBER"
+    export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME= QT_ACCESSIBILITY=0
+    unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS WAYLAND_DISPLAY XDG_SESSION_TYPE
+    return 0
+  fi
   cat "$E2E_TMP/xvfb.log" >&2
   e2e_fail "Xvfb did not start"
+}
+
+# True once the Xvfb of e2e_start_x answers on the display it has chosen (put into E2E_DISPLAY_NUMBER), or
+# has ended: a server that failed is not waited for.
+e2e_x_answers_or_ended() {
+  local n
+  n=$(head -n 1 "$E2E_TMP/display" 2>/dev/null)
+  if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+    E2E_DISPLAY_NUMBER=$n
+    return 0
+  fi
+  ! kill -0 "$E2E_XVFB_PID" 2>/dev/null
 }
 
 # Starts the accessibility bus on the session bus (call it under dbus-run-session, after e2e_start_x), puts
@@ -127,19 +134,25 @@ e2e_start_reaped() {
 # Prints the id of a visible window whose title is exactly TITLE, waiting up to SECONDS (default 10).
 # With a pid as third argument, only windows of that process count.
 e2e_wait_window() {
-  local title=$1 seconds=${2:-10} pid=${3:-} deadline ids id
-  deadline=$(( $(e2e_now) + seconds * 1000000000 ))
-  while :; do
-    if [ -n "$pid" ]; then
-      ids=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null)
-    else
-      ids=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)
-    fi
-    for id in $ids; do echo "$id"; return 0; done
-    # Looks at least once, even with no time to wait.
-    [ "$(e2e_now)" -lt "$deadline" ] || return 1
-    sleep 0.05
+  local title=$1 seconds=${2:-10} pid=${3:-}
+  e2e_wait_until "$seconds" e2e_find_window "$title" "$pid" || return 1
+  echo "$E2E_FOUND_WINDOW"
+}
+
+# True when a visible window titled exactly TITLE (of process PID, if one is given) is there; its id is
+# put into E2E_FOUND_WINDOW.
+e2e_find_window() {
+  local title=$1 pid=${2:-} ids id
+  if [ -n "$pid" ]; then
+    ids=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null)
+  else
+    ids=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)
+  fi
+  for id in $ids; do
+    E2E_FOUND_WINDOW=$id
+    return 0
   done
+  return 1
 }
 
 # Counts the visible windows titled exactly TITLE.

@@ -3,6 +3,7 @@
 # accessibility bus, as a screen reader learns it (names, roles, states, descriptions, actions and the
 # order of focus and caret events). Run by test_screen_reader.sh inside a private session bus with the
 # accessibility bus and the launcher started; needs python3-pyatspi.
+import os
 import subprocess
 import sys
 import time
@@ -11,7 +12,16 @@ import pyatspi
 from gi.repository import GLib
 
 LAUNCHER_TITLE = "ZERBO-Übungsprogramme - Auswahl"
-TILES = ["Klicken üben", "Doppelklick", "Ziehen", "Tastatur kennen lernen", "DIN-gerechte Eingaben", "Tippen üben"]
+
+def tile_titles():
+    """The launcher's tiles in their order: the tile titles of programme.txt (7th field, empty for the launcher)."""
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "programme.txt")
+    with open(table, encoding="utf-8") as lines:
+        rows = [line.rstrip("\n").split("|") for line in lines if line.startswith("programm|")]
+    return [row[6] for row in rows if row[6]]
+
+
+TILES = tile_titles()
 
 
 def fail(message):

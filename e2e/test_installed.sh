@@ -2,7 +2,7 @@
 # A newcomer's path through the installed suite, run from the Debian package's own files: the package
 # unpacked into a fresh root, the system-wide configuration taken from its etc/xdg; the word-list
 # checker on the path finds the list Ziehen will read; the `pultino` command started through its link
-# from an unrelated folder; a real click on each of the six start labels opens that exercise from the
+# from an unrelated folder; a real click on each start label of programme.txt opens that exercise from the
 # package's folder; each exercise closed as a window manager closes it ends with status 0, and so does
 # the launcher. Every process below the launcher is collected by a subreaper (e2e-tools/reaper), so the
 # exercises' statuses can be read although the launcher starts them detached.
@@ -91,4 +91,4 @@ e2e_wait_exit "$reaper" 10 || e2e_fail "a process started by the launcher is sti
 # No process of the suite, nor one it left behind, ended with anything but 0.
 awk '$1 != "started" && $2 != 0 { bad = 1; print "pid " $1 " ended with status " $2 } END { exit bad }' \
   "$statuses" >&2 || e2e_fail "a process under the launcher failed"
-echo "PASS: $(basename "$deb") unpacked, its word list checked, started as pultino from another folder, six exercises opened and closed, all with status 0"
+echo "PASS: $(basename "$deb") unpacked, its word list checked, started as pultino from another folder, ${#tiles[@]} exercises opened and closed, all with status 0"

@@ -36,6 +36,22 @@ anzeige_changed() {
   anzeige_shot now
   [ "$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/now.png" null: 2>&1 | cut -d' ' -f1)" -gt 0 ]
 }
+# The input box, in window pixels (480,3120 twips, 5055 x 615).
+eingabe=337x41+32+208
+eingabe_shot() { import -window "$win" -crop "$eingabe" +repage "$E2E_TMP/$1.png"; }
+# More pixels of the box differ from the shot "vorher" than the blinking caret alone can change: a
+# typed letter has arrived.
+eingabe_zeigt_mehr() {
+  eingabe_shot eingabe-jetzt
+  [ "$(compare -metric AE "$E2E_TMP/vorher.png" "$E2E_TMP/eingabe-jetzt.png" null: 2>&1 | cut -d' ' -f1)" -gt 80 ]
+}
+# Types TEXT without giving any window the focus, and waits until it shows in the exercise's input box:
+# the keys went to the exercise, whichever window was touched just before.
+tippt_in_die_uebung() {
+  eingabe_shot vorher
+  xdotool type --delay 30 "$1"
+  e2e_wait_until 10 eingabe_zeigt_mehr
+}
 # Return on "Weiter", then wait for the next item: a key typed at once would reach the box before it is
 # emptied for the next item.
 weiter() {
@@ -53,14 +69,13 @@ e2e_wait_until 10 has_focus "$win" || e2e_fail "the exercise window did not get 
 e2e_click "$win" 88 268
 tastatur=$(e2e_wait_window "$tastatur_titel" 10 "$pid") || e2e_fail "the keyboard window did not appear at Start"
 e2e_wait_until 10 below "$win" "$tastatur" || e2e_fail "the keyboard window is not below the exercise"
-sleep 0.5
+tippt_in_die_uebung "wi" || e2e_fail "the keyboard window took the focus when it appeared"
 has_focus "$win" || e2e_fail "the keyboard window took the focus when it appeared"
 
 # A click on the keyboard window leaves the keys with the exercise: the item is finished by typing.
 e2e_click "$tastatur" 100 100
-sleep 0.5
+tippt_in_die_uebung "ssbegierig" || e2e_fail "a click on the keyboard window took the focus"
 has_focus "$win" || e2e_fail "a click on the keyboard window took the focus"
-xdotool type --delay 30 "wissbegierig"
 weiter "wissbegierig"
 has_focus "$win" || e2e_fail "the exercise lost the focus after the first item"
 
@@ -74,6 +89,9 @@ e2e_wait_until 10 no_keyboard_window || e2e_fail "the keyboard window did not cl
 e2e_keys "$win" F2
 tastatur=$(e2e_wait_window "$tastatur_titel" 10 "$pid") || e2e_fail "F2 did not bring the keyboard window back"
 e2e_wait_until 10 below "$win" "$tastatur" || e2e_fail "the keyboard window came back elsewhere"
+# The next item is "Computer": its beginning is the marker that the keys still reach the exercise.
+getippt=Co
+tippt_in_die_uebung "$getippt" || e2e_fail "the keyboard window took the focus when it came back"
 has_focus "$win" || e2e_fail "the keyboard window took the focus when it came back"
 
 # Items 1 to 28, typed as characters.
@@ -96,7 +114,8 @@ tippen() {
 }
 for item in "${items[@]}"; do
   xdotool windowfocus --sync "$win" 2>/dev/null
-  tippen "$item"
+  tippen "${item#"$getippt"}"
+  getippt=
   weiter "$item"
 done
 

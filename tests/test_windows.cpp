@@ -2,13 +2,10 @@
 // (QT_SCALE_FACTOR): the client area keeps its size in twips, every fixed caption fits its box with
 // the font it really gets, and a screen reader finds a name for every control a person can reach.
 #include <auswahl_window.h>
-#include <doppelklick_window.h>
-#include <kacheln.h>
-#include <klick_window.h>
-#include <normelo_window.h>
-#include <texlauf_window.h>
+#include <guided_input/guided_input_window.h>
+#include <uebungsfenster.h>
+#include <uebungskacheln.h>
 #include <woerter.h>
-#include <zeichora_window.h>
 #include <ziehen_window.h>
 
 #include <pultino/core/random.h>
@@ -37,7 +34,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -51,27 +47,28 @@ constexpr Programm kProgramme[] = {
 #include "programme_daten.inc"
 };
 
-// The client areas in twips of the programs and of the information window.
-const std::pair<const char*, QSize> kGroessen[] = {
-    {"Klick", QSize(11880, 8130)},   {"Doppelklick", QSize(9480, 6795)}, {"Ziehen", QSize(9480, 6510)},
-    {"Zeichora", QSize(6600, 4305)}, {"Normelo", QSize(6600, 4305)},     {"Texlauf", QSize(7890, 4080)},
-    {"Pultino", QSize(9855, 8370)},  {"Information", QSize(7110, 5265)},
+// The client areas in twips of the exercises and of the information window, as they have always been.
+// A new exercise need not be listed; the launcher's follows its tiles.
+const std::pair<const char*, QSize> kBekannteGroessen[] = {
+    {"Klick", QSize(11880, 8130)},      {"Doppelklick", QSize(9480, 6795)}, {"Ziehen", QSize(9480, 6510)},
+    {"Zeichora", QSize(6600, 4305)},    {"Normelo", QSize(6600, 4305)},     {"Texlauf", QSize(7890, 4080)},
+    {"Information", QSize(7110, 5265)},
 };
+
+// The program of the table named PROGRAMM among the exercises' windows, or none (the launcher).
+const programme::Uebungsfenster* uebungsfenster(const QString& programm)
+{
+    for (const programme::Uebungsfenster& u : programme::kUebungsfenster) {
+        if (programm == QLatin1String(u.programm))
+            return &u;
+    }
+    return nullptr;
+}
 
 pultino::WindowLayout fenstergroesse(const QString& programm)
 {
-    if (programm == u"Klick")
-        return klick::kFensterGroesse;
-    if (programm == u"Doppelklick")
-        return doppelklick::kFensterGroesse;
-    if (programm == u"Ziehen")
-        return ziehen::kFensterGroesse;
-    if (programm == u"Zeichora")
-        return zeichora::kFensterGroesse;
-    if (programm == u"Normelo")
-        return normelo::kFensterGroesse;
-    if (programm == u"Texlauf")
-        return texlauf::kFensterGroesse;
+    if (const programme::Uebungsfenster* u = uebungsfenster(programm))
+        return u->groesse;
     if (programm == u"Pultino")
         return auswahl::kFensterGroesse;
     return pultino::kInfoDialogLayout;
@@ -81,10 +78,7 @@ std::unique_ptr<QWidget> baue(const QString& programm)
 {
     // As the program starts: the layout is fitted to the screen before the window is built.
     pultino::fitProgramToScreen(fenstergroesse(programm));
-    if (programm == u"Klick")
-        return std::make_unique<klick::KlickFenster>();
-    if (programm == u"Doppelklick")
-        return std::make_unique<doppelklick::DoppelklickFenster>();
+    // Ziehen needs its words and, so that its board comes out the same every time, a fixed generator.
     if (programm == u"Ziehen") {
         ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(QStringLiteral(PULTINO_WOERTER_DAT));
         if (!daten.geladen())
@@ -95,12 +89,11 @@ std::unique_ptr<QWidget> baue(const QString& programm)
         welt.zufallNeuSaeen = [] {};
         return std::make_unique<ziehen::ZiehenFenster>(daten.einstellungen, std::move(daten.woerter), std::move(welt));
     }
-    if (programm == u"Zeichora")
-        return std::make_unique<zeichora::ZeichoraFenster>();
-    if (programm == u"Normelo")
-        return std::make_unique<normelo::NormeloFenster>();
-    if (programm == u"Texlauf")
-        return std::make_unique<texlauf::TexlaufFenster>();
+    if (const programme::Uebungsfenster* u = uebungsfenster(programm)) {
+        if (!u->bauen)
+            qFatal("%s needs something to build its window that this test does not give it", u->programm);
+        return u->bauen();
+    }
     if (programm == u"Pultino")
         return std::make_unique<auswahl::AuswahlFenster>([](const QString&, QString*) { return true; });
     if (programm == u"Information") {
@@ -317,15 +310,15 @@ QString zugaenglicherText(QWidget* w, QAccessible::Text art)
 }
 
 // The pictures of a window, which have no text of their own.
-QStringList bilder(const QString& programm)
+QStringList bilder(const QString& programm, QWidget& fenster)
 {
     if (programm == u"Doppelklick")
         return {QStringLiteral("foto")};
-    if (programm == u"Zeichora" || programm == u"Normelo" || programm == u"Texlauf")
+    if (qobject_cast<guided_input::EingabeFenster*>(&fenster))
         return {QStringLiteral("lachen"), QStringLiteral("trauer")};
     if (programm == u"Pultino") {
         QStringList namen;
-        for (const auswahl::Uebungskachel& k : auswahl::kKacheln)
+        for (const auswahl::Uebungskachel& k : auswahl::kUebungskacheln)
             namen << QStringLiteral("bild") + QString::fromLatin1(k.programm);
         return namen;
     }
@@ -432,19 +425,30 @@ private Q_SLOTS:
             const std::unique_ptr<QWidget> fenster = baue(QString::fromLatin1(p.name));
             QCOMPARE(fenster->windowTitle(), QString::fromUtf16(p.fenstertitel));
         }
-        // And the sizes below know every program of the table.
-        for (const Programm& p : kProgramme)
-            QVERIFY2(std::any_of(std::begin(kGroessen), std::end(kGroessen),
-                                 [&p](const auto& g) { return std::strcmp(g.first, p.name) == 0; }),
-                     p.name);
+    }
+
+    // The layouts keep the sizes the windows have always had.
+    void bekannteGroessen()
+    {
+        for (const auto& [programm, twips] : kBekannteGroessen) {
+            const pultino::WindowLayout layout = fenstergroesse(QString::fromLatin1(programm));
+            QCOMPARE(QSize(qRound(layout.clientWidth), qRound(layout.clientHeight)), twips);
+        }
     }
 
     void fenster_data()
     {
         QTest::addColumn<QString>("programm");
         QTest::addColumn<QSize>("twips");
-        for (const auto& [programm, twips] : kGroessen)
-            QTest::newRow(programm) << QString::fromLatin1(programm) << twips;
+        // Each program of the table, and the information window, with the size its layout gives it.
+        QStringList programme{QStringLiteral("Information")};
+        for (const Programm& p : kProgramme)
+            programme << QString::fromLatin1(p.name);
+        for (const QString& programm : programme) {
+            const pultino::WindowLayout layout = fenstergroesse(programm);
+            QTest::newRow(qPrintable(programm))
+                << programm << QSize(qRound(layout.clientWidth), qRound(layout.clientHeight));
+        }
     }
 
     // Where the screen has room, the window is its size in twips turned into device-independent pixels
@@ -525,9 +529,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("programm");
         QTest::addColumn<bool>("mitHinweisen");
-        QTest::newRow("Zeichora") << QStringLiteral("Zeichora") << true;
-        QTest::newRow("Normelo") << QStringLiteral("Normelo") << true;
-        QTest::newRow("Texlauf") << QStringLiteral("Texlauf") << false;
+        // Every typing exercise; one whose items give hints shows them in a box of their own.
+        for (const programme::Uebungsfenster& u : programme::kUebungsfenster) {
+            const QString programm = QString::fromLatin1(u.programm);
+            const std::unique_ptr<QWidget> fenster = baue(programm);
+            auto* form = qobject_cast<guided_input::EingabeFenster*>(fenster.get());
+            if (!form)
+                continue;
+            const auto& aufgaben = form->kurs().aufgaben();
+            const bool mitHinweisen = std::any_of(aufgaben.begin(), aufgaben.end(),
+                                                  [](const guided_input::Aufgabe& a) { return !a.hinweis.isEmpty(); });
+            QTest::newRow(u.programm) << programm << mitHinweisen;
+        }
     }
 
     // Item by item, what a learner must read and type: the shown text in its box, the hint in the
@@ -636,7 +649,7 @@ private Q_SLOTS:
         QVERIFY(fenster);
         const QAccessible::Role erwartet = programm == u"Information" ? QAccessible::Dialog : QAccessible::Window;
         QCOMPARE(QAccessible::queryAccessibleInterface(fenster.get())->role(), erwartet);
-        for (const QString& name : bilder(programm)) {
+        for (const QString& name : bilder(programm, *fenster)) {
             QWidget* bild = fenster->findChild<QWidget*>(name);
             QVERIFY2(bild, qPrintable(name));
             QCOMPARE(QAccessible::queryAccessibleInterface(bild)->role(), QAccessible::Graphic);
@@ -668,7 +681,7 @@ private Q_SLOTS:
                 qobject_cast<ziehen::FeldLabel*>(w))
                 bedienbar << w;
         }
-        for (const QString& name : bilder(programm)) {
+        for (const QString& name : bilder(programm, *fenster)) {
             QWidget* bild = fenster->findChild<QWidget*>(name);
             QVERIFY2(bild, qPrintable(name));
             // The launcher's pictures are clickable labels, and listed already.

@@ -2,6 +2,7 @@
 
 #include "call_recorder.h"
 #include <pultino/widgets/colors.h>
+#include <pultino/widgets/controls.h>
 #include <pultino/widgets/info_dialog.h>
 #include <pultino/widgets/look.h>
 #include <pultino/widgets/services.h>
@@ -261,10 +262,13 @@ private Q_SLOTS:
         verifyTilesMirrorBoard();
         QVERIFY(calls_.isEmpty());
 
-        // The window gives the photo's credit to the dialog, whose legal notice shows it as its tooltip;
-        // a screen reader hears it on the photo.
+        // The window gives the photo's credit to the dialog, whose legal notice names it and shows it in
+        // full as its tooltip; a screen reader hears it on the photo.
         auto* notice = pultino::infoDialog()->findChild<QLabel*>(QStringLiteral("rechtlicherHinweis"));
         QVERIFY(notice);
+        QCOMPARE(pultino::caption(notice),
+                 QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede Gewährleistung. Foto: "
+                                "„aitzgorri“ von Aitzol Berasategi, CC BY 4.0, zugeschnitten und verkleinert."));
         QCOMPARE(notice->toolTip(), doppelklick::fotoNachweis());
         QCOMPARE(client()->findChild<QWidget*>(QStringLiteral("foto"))->accessibleDescription(),
                  doppelklick::fotoNachweis());

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 
 using klick::Hintergrund;
 using klick::KlickUebung;
@@ -38,6 +39,22 @@ private Q_SLOTS:
         QCOMPARE(z.knopfLinks, 5000.0);
         QCOMPARE(z.knopfOben, 3500.0);
         QVERIFY(p.calls.isEmpty());
+    }
+
+    // An outside world without the random numbers the jumps need is refused when the exercise is made,
+    // naming what is missing, not at the first jump.
+    void refusesAWorldWithoutRandomNumbers()
+    {
+        Protokoll p;
+        pultino::Aussenwelt welt = p.aussenwelt();
+        welt.zufall = {};
+        try {
+            KlickUebung u(std::move(welt));
+            QFAIL("the exercise took a world without random numbers");
+        } catch (const std::invalid_argument& fehler) {
+            QCOMPARE(QString::fromUtf8(fehler.what()),
+                     QStringLiteral("Klick needs the outside world's zufall, which it was not given"));
+        }
     }
 
     void hitsShrinkAndSpeedUp_data()

@@ -1,5 +1,5 @@
 #include "auswahl_window.h"
-#include "kacheln.h"
+#include "uebungskacheln.h"
 
 #include <call_recorder.h>
 #include <pultino/widgets/controls.h>
@@ -83,13 +83,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("program");
-        QTest::newRow("Klicken üben") << QStringLiteral("Klicken üben") << QStringLiteral("Klick");
-        QTest::newRow("Doppelklick") << QStringLiteral("Doppelklick") << QStringLiteral("Doppelklick");
-        QTest::newRow("Ziehen") << QStringLiteral("Ziehen") << QStringLiteral("Ziehen");
-        QTest::newRow("Tastatur kennen lernen")
-            << QStringLiteral("Tastatur kennen lernen") << QStringLiteral("Zeichora");
-        QTest::newRow("DIN-gerechte Eingaben") << QStringLiteral("DIN-gerechte Eingaben") << QStringLiteral("Normelo");
-        QTest::newRow("Tippen üben") << QStringLiteral("Tippen üben") << QStringLiteral("Texlauf");
+        for (const auswahl::Uebungskachel& k : auswahl::kUebungskacheln)
+            QTest::newRow(k.programm) << QString::fromUtf16(k.titel) << QString::fromLatin1(k.programm);
     }
     void eachStartLabelStartsItsProgram()
     {
@@ -98,7 +93,7 @@ private Q_SLOTS:
         AuswahlFenster w(recorder());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.findChildren<pultino::Frame*>().size(), 6);
+        QCOMPARE(w.findChildren<pultino::Frame*>().size(), qsizetype(auswahl::kUebungskacheln.size()));
         QLabel* start = startLabel(w, tile);
         QCOMPARE(start->text(), QStringLiteral("Programm starten"));
         QCOMPARE(start->cursor().shape(), Qt::PointingHandCursor);
@@ -154,15 +149,15 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QStringList reihenfolge;
-        for (int i = 0; i <= 12; ++i) {
+        for (qsizetype i = 0; i <= 2 * qsizetype(auswahl::kUebungskacheln.size()); ++i) {
             QVERIFY(QApplication::focusWidget());
             reihenfolge << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QStringList erwartet;
-        for (const char* programm : {"Klick", "Doppelklick", "Ziehen", "Zeichora", "Normelo", "Texlauf"})
-            erwartet << QStringLiteral("bild") + QLatin1String(programm)
-                     << QStringLiteral("start") + QLatin1String(programm);
+        for (const auswahl::Uebungskachel& k : auswahl::kUebungskacheln)
+            erwartet << QStringLiteral("bild") + QLatin1String(k.programm)
+                     << QStringLiteral("start") + QLatin1String(k.programm);
         erwartet << QStringLiteral("bildKlick");
         QCOMPARE(reihenfolge, erwartet);
 
@@ -202,7 +197,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QStringList erwartet;
-        for (const auswahl::Uebungskachel& k : auswahl::kKacheln) {
+        for (const auswahl::Uebungskachel& k : auswahl::kUebungskacheln) {
             const QString programm = QString::fromLatin1(k.programm);
             const QString titel = QString::fromUtf16(k.titel);
             QAccessibleInterface* kachel = QAccessible::queryAccessibleInterface(tile(w, titel));
@@ -254,7 +249,15 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("ZERBO-Übungsprogramme - Auswahl"));
-        QCOMPARE(w.centralWidget()->size(), pultino::pxSize(9855, 8370));
+        // The window is as large as the tiles of the table: as much room right of them as left, the footer
+        // below the lowest, and 75 twips (5 pixels) under it.
+        QRect kacheln;
+        for (const pultino::Frame* rahmen : w.findChildren<pultino::Frame*>())
+            kacheln |= rahmen->geometry();
+        const QRect fuss = child(w, "fusszeile")->geometry();
+        QCOMPARE(w.centralWidget()->width() - kacheln.x() - kacheln.width(), kacheln.x());
+        QCOMPARE(fuss.top(), kacheln.bottom() + 1 + 7);
+        QCOMPARE(w.centralWidget()->height() - fuss.y() - fuss.height(), 5);
         QCOMPARE(tile(w, QStringLiteral("Tippen üben"))->geometry(), pultino::pxRect(6600, 4080, 3135, 3855));
         QCOMPARE(tile(w, QStringLiteral("Klicken üben"))->geometry(), pultino::pxRect(120, 120, 3135, 3855));
         QCOMPARE(startLabel(w, QStringLiteral("Ziehen"))->geometry(), pultino::pxRect(840, 3360, 1335, 255));

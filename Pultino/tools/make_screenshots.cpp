@@ -7,19 +7,15 @@
 #include <pultino/widgets/plattform_aussenwelt.h>
 #include <pultino/widgets/services.h>
 
-#include <doppelklick_window.h>
-#include <kacheln.h>
-#include <klick_window.h>
-#include <normelo_window.h>
-#include <texlauf_window.h>
+#include <uebungsfenster.h>
+#include <uebungskacheln.h>
 #include <woerter.h>
-#include <zeichora_window.h>
 #include <ziehen_rules.h>
-#include <ziehen_window.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -131,72 +127,97 @@ int main(int argc, char** argv)
     pultino::setMessageHandler([](const QString&, const QString&) {});
     pultino::setEndHandler([] {});
     bool gut = true;
-    QStringList gemacht;
-    const auto mache = [&](const QImage& bild, const QString& programm) {
-        gut &= speichere(bild, ordner, programm);
-        gemacht.append(programm);
+    const auto mache = [&](const QImage& bild, const QString& programm) { gut &= speichere(bild, ordner, programm); };
+
+    // How an exercise is posed for its picture, a moment into it; an exercise not named here is shown
+    // as it opens. False when the exercise did not get there.
+    const QHash<QString, std::function<bool()>> aufnahmen{
+        {QStringLiteral("Klick"),
+         [&] {
+             // A few hits in: the button is still large, has jumped and counts down on its face.
+             klick::KlickFenster fenster;
+             auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("klickKnopf"));
+             fenster.show();
+             for (int i = 0; i < 3; ++i)
+                 knopf->click();
+             if (!warteBis([knopf] { return knopf->text() == u"7"; })) {
+                 std::fprintf(stderr, "the Klick button did not count down\n");
+                 return false;
+             }
+             const QPoint mitte = knopf->mapTo(&fenster, knopf->rect().center());
+             mache(ausschnitt(fenster, mitte, 1.0), QStringLiteral("Klick"));
+             return true;
+         }},
+        {QStringLiteral("Doppelklick"),
+         [&] {
+             doppelklick::DoppelklickFenster fenster;
+             for (int kachel : {7, 8, 12, 13, 14, 19}) {
+                 QWidget* feld = fenster.findChild<QWidget*>(QStringLiteral("kachel%1").arg(kachel));
+                 const QPointF mitte = QRectF(feld->rect()).center();
+                 QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, feld->mapToGlobal(mitte), Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+                 QCoreApplication::sendEvent(feld, &doppel);
+             }
+             mache(verkleinert(fenster), QStringLiteral("Doppelklick"));
+             return true;
+         }},
+        {QStringLiteral("Ziehen"),
+         [&] {
+             ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(QString::fromLocal8Bit(argv[2]));
+             if (!daten.geladen()) {
+                 std::fprintf(stderr, "the word file does not load\n");
+                 return false;
+             }
+             // A fixed generator, so the picture comes out the same every time.
+             auto zahlen = std::make_shared<pultino::Random>();
+             pultino::Aussenwelt welt = pultino::plattformAussenwelt();
+             welt.zufall = [zahlen] { return zahlen->next(); };
+             welt.zufallNeuSaeen = [] {};
+             ziehen::ZiehenFenster fenster(daten.einstellungen, std::move(daten.woerter), std::move(welt));
+             mache(verkleinert(fenster), QStringLiteral("Ziehen"));
+             return true;
+         }},
+        {QStringLiteral("Zeichora"),
+         [&] {
+             auto fenster = std::make_unique<zeichora::ZeichoraFenster>();
+             tippe(*fenster, QStringLiteral("wissbeg"));
+             mache(verkleinert(*fenster), QStringLiteral("Zeichora"));
+             return true;
+         }},
+        {QStringLiteral("Normelo"),
+         [&] {
+             auto fenster = std::make_unique<normelo::NormeloFenster>();
+             tippe(*fenster, QStringLiteral("Schulze ./"));
+             mache(verkleinert(*fenster), QStringLiteral("Normelo"));
+             return true;
+         }},
+        {QStringLiteral("Texlauf"),
+         [&] {
+             auto fenster = std::make_unique<texlauf::TexlaufFenster>();
+             tippe(*fenster, QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie"));
+             mache(ganzeBreite(*fenster), QStringLiteral("Texlauf"));
+             return true;
+         }},
     };
 
-    {
-        // A few hits in: the button is still large, has jumped and counts down on its face.
-        klick::KlickFenster fenster;
-        auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("klickKnopf"));
-        fenster.show();
-        for (int i = 0; i < 3; ++i)
-            knopf->click();
-        if (!warteBis([knopf] { return knopf->text() == u"7"; })) {
-            std::fprintf(stderr, "the Klick button did not count down\n");
-            return 1;
+    // A picture for every tile of programme.txt: a tile without one would show an old one, or none.
+    for (const auswahl::Uebungskachel& kachel : auswahl::kUebungskacheln) {
+        const QString programm = QString::fromLatin1(kachel.programm);
+        if (const auto aufnahme = aufnahmen.constFind(programm); aufnahme != aufnahmen.cend()) {
+            if (!(*aufnahme)())
+                return 1;
+            continue;
         }
-        const QPoint mitte = knopf->mapTo(&fenster, knopf->rect().center());
-        mache(ausschnitt(fenster, mitte, 1.0), QStringLiteral("Klick"));
-    }
-    {
-        doppelklick::DoppelklickFenster fenster;
-        for (int kachel : {7, 8, 12, 13, 14, 19}) {
-            QWidget* feld = fenster.findChild<QWidget*>(QStringLiteral("kachel%1").arg(kachel));
-            const QPointF mitte = QRectF(feld->rect()).center();
-            QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, feld->mapToGlobal(mitte), Qt::LeftButton,
-                               Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(feld, &doppel);
-        }
-        mache(verkleinert(fenster), QStringLiteral("Doppelklick"));
-    }
-    {
-        ziehen::Leseergebnis daten = ziehen::woerterDateiLesen(QString::fromLocal8Bit(argv[2]));
-        if (!daten.geladen()) {
-            std::fprintf(stderr, "the word file does not load\n");
-            return 1;
-        }
-        // A fixed generator, so the picture comes out the same every time.
-        auto zahlen = std::make_shared<pultino::Random>();
-        pultino::Aussenwelt welt = pultino::plattformAussenwelt();
-        welt.zufall = [zahlen] { return zahlen->next(); };
-        welt.zufallNeuSaeen = [] {};
-        ziehen::ZiehenFenster fenster(daten.einstellungen, std::move(daten.woerter), std::move(welt));
-        mache(verkleinert(fenster), QStringLiteral("Ziehen"));
-    }
-    {
-        auto fenster = std::make_unique<zeichora::ZeichoraFenster>();
-        tippe(*fenster, QStringLiteral("wissbeg"));
-        mache(verkleinert(*fenster), QStringLiteral("Zeichora"));
-    }
-    {
-        auto fenster = std::make_unique<normelo::NormeloFenster>();
-        tippe(*fenster, QStringLiteral("Schulze ./"));
-        mache(verkleinert(*fenster), QStringLiteral("Normelo"));
-    }
-    {
-        auto fenster = std::make_unique<texlauf::TexlaufFenster>();
-        tippe(*fenster, QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie"));
-        mache(ganzeBreite(*fenster), QStringLiteral("Texlauf"));
-    }
-    // A tile of programme.txt without a picture made here would show an old one, or none.
-    for (const auswahl::Uebungskachel& kachel : auswahl::kKacheln) {
-        if (!gemacht.contains(QString::fromLatin1(kachel.programm))) {
-            std::fprintf(stderr, "no screenshot is made for the tile of %s\n", kachel.programm);
+        const auto* uebung =
+            std::find_if(std::begin(programme::kUebungsfenster), std::end(programme::kUebungsfenster),
+                         [&](const programme::Uebungsfenster& u) { return programm == QLatin1String(u.programm); });
+        if (uebung == std::end(programme::kUebungsfenster) || !uebung->bauen) {
+            std::fprintf(stderr, "no screenshot can be made for the tile of %s\n", kachel.programm);
             gut = false;
+            continue;
         }
+        const std::unique_ptr<QWidget> fenster = uebung->bauen();
+        mache(verkleinert(*fenster), programm);
     }
     return gut ? 0 : 1;
 }

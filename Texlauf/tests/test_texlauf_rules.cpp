@@ -2,6 +2,7 @@
 #include "texlauf_rules.h"
 
 #include <aussenwelt_protokoll.h>
+#include <guided_input/tastatur.h>
 
 #include <QTest>
 
@@ -77,6 +78,32 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(bool, zwei);
         QCOMPARE(TexlaufUebung::istZweitaste(code), zwei);
+    }
+
+    // The count against the keys the key table names for each sign: for ASCII signs a held Shift or
+    // Alt Gr is what makes two, the dead-key signs aside; above 127 it never does, even where the
+    // keyboard holds one.
+    void countAgainstKeyTable()
+    {
+        using guided_input::Taste;
+        const auto mitUmschalttaste = [](QChar c) {
+            const std::optional<guided_input::Tastenfolge> folge = guided_input::tastenFuer(c);
+            if (!folge)
+                qFatal("the key table has no keys for U+%04X", unsigned(c.unicode()));
+            const guided_input::Anschlag& erster = folge->first();
+            return erster.contains(Taste::UmschaltLinks) || erster.contains(Taste::UmschaltRechts) ||
+                   erster.contains(Taste::AltGr);
+        };
+        for (char16_t code = 32; code < 127; ++code) {
+            const QChar c(code);
+            const bool totzeichen = c == u'^' || c == u'`';
+            QVERIFY2(TexlaufUebung::istZweitaste(code) == (mitUmschalttaste(c) && !totzeichen),
+                     qPrintable(QStringLiteral("'%1'").arg(c)));
+        }
+        for (const QChar c : QStringLiteral("ÄÖÜ§°€²³µ")) {
+            QVERIFY2(mitUmschalttaste(c), qPrintable(QStringLiteral("'%1'").arg(c)));
+            QCOMPARE(TexlaufUebung::anschlaegeVon(c), 1);
+        }
     }
 
     void rating_data()

@@ -117,7 +117,7 @@ void ZiehenRulesTest::geometrie_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("seite");
     QTest::addColumn<int>("punkte");
-    QTest::addColumn<int>("ersterLeft"); // for a word of level + 6 letters
+    QTest::addColumn<int>("ersterLinks"); // for a word of level + 6 letters
 
     QTest::newRow("1") << 1 << 615 << 24 << 2287;
     QTest::newRow("2") << 2 << 565 << 22 << 2120;
@@ -133,17 +133,17 @@ void ZiehenRulesTest::geometrie()
     QFETCH(int, level);
     QFETCH(int, seite);
     QFETCH(int, punkte);
-    QFETCH(int, ersterLeft);
+    QFETCH(int, ersterLinks);
 
     const auto g = levelGeometrie(level);
     QVERIFY(g);
     QCOMPARE(g->seite, seite);
     QCOMPARE(g->schriftgrad, punkte);
-    QCOMPARE(zielLeft(level + 6, seite, 1), ersterLeft);
-    QCOMPARE(zielLeft(level + 6, seite, 2) - ersterLeft, seite + 120);
+    QCOMPARE(zielLinks(level + 6, seite, 1), ersterLinks);
+    QCOMPARE(zielLinks(level + 6, seite, 2) - ersterLinks, seite + 120);
     // The row is centred on x = 4800 up to the dropped remainder.
-    const int rechts = zielLeft(level + 6, seite, level + 6) + seite;
-    QVERIFY(std::abs((ersterLeft + rechts) - 9600) <= 1);
+    const int rechts = zielLinks(level + 6, seite, level + 6) + seite;
+    QVERIFY(std::abs((ersterLinks + rechts) - 9600) <= 1);
 }
 
 void ZiehenRulesTest::zielreihen_data()
@@ -169,7 +169,7 @@ void ZiehenRulesTest::zielreihen()
 
     QList<int> ist;
     for (int i = 1; i <= n; ++i)
-        ist.append(zielLeft(n, levelGeometrie(level)->seite, i));
+        ist.append(zielLinks(n, levelGeometrie(level)->seite, i));
     QCOMPARE(ist, lefts);
 }
 
@@ -203,7 +203,7 @@ void ZiehenRulesTest::streuenHaeltAbstand()
 
 void ZiehenRulesTest::streuenVerwirftZuNahePlaetze()
 {
-    // r for a Left of exactly l, and for a Top of exactly t.
+    // r for a links of exactly l, and for an oben of exactly t.
     const auto L = [](int l) { return (l - 100 + 0.5) / 8700; };
     const auto T = [](int t) { return (t - 100 + 0.5) / 3300; };
     std::deque<double> zahlen = {
@@ -401,7 +401,7 @@ void ZiehenRulesTest::losgelassenImSpielfeld_data()
     QTest::addColumn<QPointF>("ecke");  // where its top-left corner comes to rest
 
     // The playing area is 9480 x 6510 twips; the whole tile comes back inside it, so no letter is cut.
-    // Level 1: tiles of 615, so Left from 0 to 8865 and Top from 0 to 5895.
+    // Level 1: tiles of 615, so links from 0 to 8865 and oben from 0 to 5895.
     QTest::newRow("1: links") << 1 << QPointF(-3000, 2000) << QPointF(0, 1692.5);
     QTest::newRow("1: rechts") << 1 << QPointF(12000, 2000) << QPointF(8865, 1692.5);
     QTest::newRow("1: oben") << 1 << QPointF(4000, -3000) << QPointF(3692.5, 0);
@@ -415,7 +415,7 @@ void ZiehenRulesTest::losgelassenImSpielfeld_data()
     QTest::newRow("1: mehr als halb drinnen kommt ganz herein") << 1 << QPointF(100, 6400) << QPointF(0, 5895);
     QTest::newRow("1: genau in der Ecke bleibt") << 1 << QPointF(307.5, 307.5) << QPointF(0, 0);
     QTest::newRow("1: drinnen bleibt") << 1 << QPointF(4000, 2000) << QPointF(3692.5, 1692.5);
-    // Level 7: tiles of 315, so Left from 0 to 9165 and Top from 0 to 6195.
+    // Level 7: tiles of 315, so links from 0 to 9165 and oben from 0 to 6195.
     QTest::newRow("7: links") << 7 << QPointF(-3000, 2000) << QPointF(0, 1842.5);
     QTest::newRow("7: rechts") << 7 << QPointF(12000, 2000) << QPointF(9165, 1842.5);
     QTest::newRow("7: oben") << 7 << QPointF(4000, -3000) << QPointF(3842.5, 0);

@@ -331,8 +331,8 @@ private Q_SLOTS:
         QCOMPARE(feld->text(), QStringLiteral("abc"));
     }
 
-    // The legal notice reads the same in every program; the credits a program gives for its pictures
-    // are its tooltip, one line each, a line given twice once.
+    // The legal notice names the software's licence, then the short credits the program gives for its
+    // pictures; the full credits are its tooltip, one line each, a line given twice once.
     void infoNoticeCarriesThePictureCredits()
     {
         const auto notice = [] {
@@ -343,21 +343,20 @@ private Q_SLOTS:
             pultino::infoDialog()->close();
             QTRY_VERIFY(!pultino::infoDialog());
         };
-        const QString text = QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede "
-                                            "Gewährleistung. Foto: „aitzgorri“ von Aitzol Berasategi, CC BY 4.0, "
-                                            "zugeschnitten und verkleinert.");
+        const QString text =
+            QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede Gewährleistung.");
         QLabel* label = notice();
         QVERIFY(label);
         QCOMPARE(pultino::caption(label), text);
         QCOMPARE(label->toolTip(), QString());
         closeDialog();
 
-        pultino::addPictureCredit(QStringLiteral("Bild A"));
-        pultino::addPictureCredit(QStringLiteral("Bild B"));
-        pultino::addPictureCredit(QStringLiteral("Bild A"));
+        pultino::addPictureCredit(QStringLiteral("Bild A"), QStringLiteral("A."));
+        pultino::addPictureCredit(QStringLiteral("Bild B"), QStringLiteral("B."));
+        pultino::addPictureCredit(QStringLiteral("Bild A"), QStringLiteral("A."));
         label = notice();
         QVERIFY(label);
-        QCOMPARE(pultino::caption(label), text);
+        QCOMPARE(pultino::caption(label), text + QStringLiteral(" A. B."));
         QCOMPARE(label->toolTip(), QStringLiteral("Bild A\nBild B"));
         closeDialog();
     }

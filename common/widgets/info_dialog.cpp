@@ -19,8 +19,14 @@ namespace {
 
 constexpr QChar kLineSeparator = QChar(13);
 
-// The credit lines the program has given for its pictures.
+// The credit lines the program has given for its pictures, in full and in the short form the legal
+// notice shows.
 QStringList& pictureCredits()
+{
+    static QStringList credits;
+    return credits;
+}
+QStringList& shortPictureCredits()
 {
     static QStringList credits;
     return credits;
@@ -73,11 +79,11 @@ public:
 
         auto* hinweisRahmen = makeFrame(this, QStringLiteral("hinweisRahmen"), QStringLiteral("Rechtlicher Hinweis"),
                                         120, 3600, 3495, 1575, colors::kWhite);
-        auto* notice = makeLabel(hinweisRahmen, QStringLiteral("rechtlicherHinweis"),
-                                 QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede "
-                                                "Gewährleistung. Foto: „aitzgorri“ von Aitzol Berasategi, "
-                                                "CC BY 4.0, zugeschnitten und verkleinert."),
-                                 240, 360, 3135, 1215, contactLook);
+        const QStringList noticeText =
+            QStringList{QStringLiteral("Freie Software unter der GNU GPL 3.0 oder später, ohne jede Gewährleistung.")} +
+            shortPictureCredits();
+        auto* notice = makeLabel(hinweisRahmen, QStringLiteral("rechtlicherHinweis"), noticeText.join(u' '), 240, 360,
+                                 3135, 1215, contactLook);
         notice->setToolTip(pictureCredits().join(QLatin1Char('\n')));
 
         auto* versionRahmen = makeFrame(this, QStringLiteral("versionRahmen"), QStringLiteral("Version"), 3720, 3600,
@@ -162,10 +168,12 @@ QWidget* infoDialog()
     return openDialog().data();
 }
 
-void addPictureCredit(const QString& credit)
+void addPictureCredit(const QString& credit, const QString& shortCredit)
 {
     if (!pictureCredits().contains(credit))
         pictureCredits().append(credit);
+    if (!shortPictureCredits().contains(shortCredit))
+        shortPictureCredits().append(shortCredit);
 }
 
 } // namespace pultino

@@ -231,7 +231,7 @@ QPlainTextEdit* makeTextfeld(QWidget* parent)
     return new Textfeld(parent);
 }
 
-QLabel* makeFace(QWidget* parent, Gesicht gesicht, const Platz& platz)
+QLabel* makeGesicht(QWidget* parent, Gesicht gesicht, const Platz& platz)
 {
     const GesichtArt& art = gesicht == Gesicht::Lachend ? kLachen : kTrauer;
     auto* face = new GesichtsBild(art.bild, parent);

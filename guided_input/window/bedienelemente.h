@@ -49,7 +49,7 @@ QPlainTextEdit* makeTextfeld(QWidget* parent);
 
 // The laughing or the sad face at its place, hidden. The two faces lie on top of each other; neither
 // shows before the first check. A screen reader hears the face's name and what it means when it appears.
-QLabel* makeFace(QWidget* parent, Gesicht gesicht, const Platz& platz);
+QLabel* makeGesicht(QWidget* parent, Gesicht gesicht, const Platz& platz);
 
 // Writes a caption onto a button, wrapped where it is too wide. The caption itself stays one text
 // (property "caption"), for the tests and, where it is wrapped, as the name a screen reader says, without a

@@ -85,8 +85,8 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
     restAnzahl_ = pultino::makeLabel(this, QStringLiteral("restAnzahl"), QString(), gestalt.restAnzahl.links,
                                      gestalt.restAnzahl.oben, gestalt.restAnzahl.breite, gestalt.restAnzahl.hoehe);
     // The faces lie over the end of the count where their places reach into it.
-    trauer_ = makeFace(this, Gesicht::Traurig, gestalt.gesicht);
-    lachen_ = makeFace(this, Gesicht::Lachend, gestalt.gesicht);
+    trauer_ = makeGesicht(this, Gesicht::Traurig, gestalt.gesicht);
+    lachen_ = makeGesicht(this, Gesicht::Lachend, gestalt.gesicht);
     wiederholenKnopf_ = makeKnopf(this, QStringLiteral("wiederholenKnopf"), gestalt.wiederholenText,
                                   gestalt.wiederholen, gestalt.wiederholenTipp, pultino::defaultFont());
     infoKnopf_ = makeKnopf(this, QStringLiteral("infoKnopf"), QStringLiteral("Info"), gestalt.info, gestalt.infoTipp,

@@ -21,6 +21,21 @@ struct Aussenwelt {
     std::function<double()> uhr{};
 };
 
+// The members an exercise's rules call. Each exercise checks the outside world it is given against its
+// own with `gepruefteAussenwelt` in its constructor, so a member left empty is named there, not found
+// as a failed call in the middle of an exercise.
+struct Bedarf {
+    bool meldung = false;
+    bool beenden = false;
+    bool zufall = false;
+    bool zufallNeuSaeen = false;
+    bool uhr = false;
+};
+
+// WELT as it is when it has every member BEDARF names; otherwise throws std::invalid_argument that names
+// the exercise and the members it lacks.
+Aussenwelt gepruefteAussenwelt(Aussenwelt welt, const char* uebung, Bedarf bedarf);
+
 // The same outside world, with `zeigen` run before every message: a window copies the state onto its
 // controls first, so the learner sees every step taken before the message while it is open.
 Aussenwelt zeigenVorMeldung(Aussenwelt welt, std::function<void()> zeigen);

@@ -26,9 +26,10 @@ void showInfoDialog(QWidget* zurueck = nullptr);
 // The dialog while it is open, else nullptr (for tests and for the end of the program).
 QWidget* infoDialog();
 
-// A credit line for a picture a program shows, as the picture's licence asks: the legal notice of the
-// information dialog shows every line given so far as its tooltip, one line each. A line given twice
-// is kept once.
-void addPictureCredit(const QString& credit);
+// A credit for a picture a program shows, as the picture's licence asks. The legal notice of the
+// information dialog names it in its short form after the software's licence, and shows every full line
+// given so far as its tooltip, one line each. A line given twice, in full or short, is kept once. The
+// dialog knows no picture of its own: a program that shows none has no credit in its notice.
+void addPictureCredit(const QString& credit, const QString& shortCredit);
 
 } // namespace pultino

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <array>
 
 namespace auswahl {
@@ -19,9 +20,29 @@ struct Uebungskachel {
 };
 
 // The tiles, in the order of programme.txt, from which the build makes them.
-inline constexpr std::array<Uebungskachel, PULTINO_KACHEL_ANZAHL> kKacheln{{
-#include "kacheln_daten.inc"
+inline constexpr std::array<Uebungskachel, PULTINO_UEBUNGSKACHEL_ANZAHL> kUebungskacheln{{
+#include "uebungskacheln_daten.inc"
 }};
+
+// Every tile's frame is this large, in twips.
+inline constexpr double kRahmenBreite = 3135;
+inline constexpr double kRahmenHoehe = 3855;
+
+// The right and the bottom edge of the tiles together, in twips.
+constexpr double rahmenRechts()
+{
+    double rechts = 0;
+    for (const Uebungskachel& k : kUebungskacheln)
+        rechts = std::max(rechts, k.links + kRahmenBreite);
+    return rechts;
+}
+constexpr double rahmenUnten()
+{
+    double unten = 0;
+    for (const Uebungskachel& k : kUebungskacheln)
+        unten = std::max(unten, k.oben + kRahmenHoehe);
+    return unten;
+}
 
 inline constexpr auto kWebAdresse = u"www.pultino.example";
 

@@ -1,0 +1,77 @@
+# Fails when a source of a window-free library (the rules, the course, pultino_core) reaches a header of
+# Qt Gui or Qt Widgets, however it is spelt (<QPushButton>, <QtWidgets/QPushButton>, <QtWidgets>,
+# "qpushbutton.h") and however deep the include: the compiler itself resolves every include of each source
+# with that source's own command line, and no resolved file may lie in a QtGui or QtWidgets folder.
+# Qt's include root is on every path, so the include path alone cannot keep these libraries off them.
+#
+# cmake -DCOMPILE_COMMANDS=build/compile_commands.json -DTARGETS=a,b,c -P check_core_only.cmake
+if(NOT EXISTS "${COMPILE_COMMANDS}")
+  message(FATAL_ERROR "no ${COMPILE_COMMANDS}: the build must export its compile commands")
+endif()
+string(REPLACE "," ";" targets "${TARGETS}")
+file(READ "${COMPILE_COMMANDS}" commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+
+set(failed FALSE)
+foreach(target IN LISTS targets)
+  set(sources_of_${target} 0)
+endforeach()
+foreach(i RANGE ${last})
+  string(JSON command GET "${commands}" ${i} command)
+  set(owner "")
+  foreach(target IN LISTS targets)
+    if(command MATCHES "[ /]CMakeFiles/${target}\\.dir/")
+      set(owner ${target})
+    endif()
+  endforeach()
+  if(owner STREQUAL "")
+    continue()
+  endif()
+  string(JSON source GET "${commands}" ${i} file)
+  string(JSON directory GET "${commands}" ${i} directory)
+  # moc's output for a target that has not been built yet; it includes only the target's own headers.
+  if(NOT EXISTS "${source}")
+    continue()
+  endif()
+  math(EXPR sources_of_${owner} "${sources_of_${owner}} + 1")
+
+  # The same command, but listing the files it includes (-M) instead of compiling.
+  separate_arguments(arguments UNIX_COMMAND "${command}")
+  set(preprocess)
+  set(skip_next FALSE)
+  foreach(argument IN LISTS arguments)
+    if(skip_next)
+      set(skip_next FALSE)
+    elseif(argument MATCHES "^-(o|MT|MF|MQ)$")
+      set(skip_next TRUE)
+    elseif(NOT argument MATCHES "^-(c|MD|MMD)$")
+      list(APPEND preprocess "${argument}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${preprocess} -M WORKING_DIRECTORY "${directory}"
+                  OUTPUT_VARIABLE dependencies ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(SEND_ERROR "${owner}: ${source} does not preprocess:\n${errors}")
+    set(failed TRUE)
+    continue()
+  endif()
+  string(REGEX MATCHALL "[^ \t\n\\\\]*/Qt(Gui|Widgets)/[^ \t\n\\\\]*" forbidden "${dependencies}")
+  if(forbidden)
+    list(REMOVE_DUPLICATES forbidden)
+    list(JOIN forbidden "\n  " forbidden)
+    message(SEND_ERROR "${owner} may use Qt Core only, but ${source} includes\n  ${forbidden}")
+    set(failed TRUE)
+  endif()
+endforeach()
+
+# A library none of whose sources was looked at would pass unseen.
+foreach(target IN LISTS targets)
+  if(sources_of_${target} EQUAL 0)
+    message(SEND_ERROR "${COMPILE_COMMANDS} holds no source of ${target}")
+    set(failed TRUE)
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "the window-free libraries were not shown to stay off Qt Gui and Qt Widgets")
+endif()
