@@ -13,15 +13,6 @@ namespace {
 
 const QString kTitel = QStringLiteral("Schreibtraining");
 
-guided_input::Kurs texlaufKurs()
-{
-    guided_input::Kurs kurs;
-    kurs.vorlageVorDemStart = anleitung();
-    for (const QString& text : vorgabeTexte())
-        kurs.aufgaben.append({.vorlage = text, .ziel = text, .hinweis = {}});
-    return kurs;
-}
-
 bool zwischen(int code, char von, char bis)
 {
     return code >= von && code <= bis;
@@ -29,8 +20,8 @@ bool zwischen(int code, char von, char bis)
 
 } // namespace
 
-TexlaufUebung::TexlaufUebung(pultino::Aussenwelt welt)
-    : kurs_(texlaufKurs(), welt, this)
+TexlaufUebung::TexlaufUebung(QList<guided_input::Aufgabe> texte, pultino::Aussenwelt welt)
+    : kurs_({.aufgaben = std::move(texte), .vorlageVorDemStart = anleitung()}, welt, this)
     , uhr_(std::move(welt.uhr))
     , fenstertitel_(kTitel)
 {
@@ -58,7 +49,6 @@ int TexlaufUebung::bewertung(int anschlaege, double anfang, double ende)
     // back would give a negative rating: the attempt counts at least one whole second.
     const double d = std::max(1.0, std::floor(ende - anfang));
     const double q = std::floor(anschlaege / d);
-    // At most 60 times the keystrokes of the longest text (379), pasted within a second: 22740.
     return int(60 * q);
 }
 

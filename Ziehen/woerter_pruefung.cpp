@@ -57,7 +57,9 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
     Pruefbericht bericht;
     bericht.probleme = gelesen.fehler;
     bericht.laedt = gelesen.geladen();
+    bericht.probleme.insert(bericht.probleme.end(), gelesen.befunde.begin(), gelesen.befunde.end());
     bericht.hinweise = gelesen.ersetzt;
+    bericht.hinweise.insert(bericht.hinweise.end(), gelesen.hinweise.begin(), gelesen.hinweise.end());
     if (gelesen.ersetztAnzahl > int(gelesen.ersetzt.size()))
         bericht.hinweise.push_back(
             {gelesen.ersetztBisZeile,

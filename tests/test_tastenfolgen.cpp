@@ -89,9 +89,9 @@ QHash<QChar, QString> tastenVonDerTastatur()
 QStringList alleZiele()
 {
     QStringList ziele;
-    for (const auto& aufgabe : zeichora::ZeichoraUebung::tabelle() + normelo::NormeloUebung::tabelle())
-        ziele << aufgabe.ziel;
-    ziele << texlauf::vorgabeTexte();
+    for (const lehrstoff::Uebung uebung : lehrstoff::kAlleUebungen)
+        for (const auto& aufgabe : lehrstoff::testing::beispiel(uebung))
+            ziele << aufgabe.ziel;
     return ziele;
 }
 
@@ -158,3 +158,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TastenfolgenTest)
 #include "test_tastenfolgen.moc"
+#include <beispiele.h>

@@ -96,11 +96,11 @@ std::unique_ptr<QWidget> baue(const QString& programm)
         return std::make_unique<ziehen::ZiehenFenster>(daten.einstellungen, std::move(daten.woerter), std::move(welt));
     }
     if (programm == u"Zeichora")
-        return std::make_unique<zeichora::ZeichoraFenster>();
+        return std::make_unique<zeichora::ZeichoraFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora));
     if (programm == u"Normelo")
-        return std::make_unique<normelo::NormeloFenster>();
+        return std::make_unique<normelo::NormeloFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo));
     if (programm == u"Texlauf")
-        return std::make_unique<texlauf::TexlaufFenster>();
+        return std::make_unique<texlauf::TexlaufFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf));
     if (programm == u"Pultino")
         return std::make_unique<auswahl::AuswahlFenster>([](const QString&, QString*) { return true; });
     if (programm == u"Information") {
@@ -701,3 +701,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(WindowsTest)
 #include "test_windows.moc"
+#include <beispiele.h>

@@ -23,7 +23,7 @@ private Q_SLOTS:
 
     void revealsIntoTheBox()
     {
-        NormeloFenster w;
+        NormeloFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo)};
         QVERIFY(pultino::testing::showActive(w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Übungen zur DIN 5008"));
         auto* loesung = w.findChild<QPushButton*>(QStringLiteral("loesungKnopf"));
@@ -60,3 +60,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(NormeloWindowTest)
 #include "test_normelo_window.moc"
+#include <beispiele.h>

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <beispiele.h>
 #include <cstdio>
 #include <functional>
 
@@ -177,17 +178,20 @@ int main(int argc, char** argv)
         mache(verkleinert(fenster), QStringLiteral("Ziehen"));
     }
     {
-        auto fenster = std::make_unique<zeichora::ZeichoraFenster>();
+        auto fenster =
+            std::make_unique<zeichora::ZeichoraFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora));
         tippe(*fenster, QStringLiteral("wissbeg"));
         mache(verkleinert(*fenster), QStringLiteral("Zeichora"));
     }
     {
-        auto fenster = std::make_unique<normelo::NormeloFenster>();
+        auto fenster =
+            std::make_unique<normelo::NormeloFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo));
         tippe(*fenster, QStringLiteral("Schulze ./"));
         mache(verkleinert(*fenster), QStringLiteral("Normelo"));
     }
     {
-        auto fenster = std::make_unique<texlauf::TexlaufFenster>();
+        auto fenster =
+            std::make_unique<texlauf::TexlaufFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf));
         tippe(*fenster, QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie"));
         mache(ganzeBreite(*fenster), QStringLiteral("Texlauf"));
     }

@@ -29,7 +29,7 @@ struct Lauf {
     QString titel() const { return u.fenstertitel(); }
 
     pultino::testing::AussenweltProtokoll welt;
-    TexlaufUebung u{welt.aussenwelt()};
+    TexlaufUebung u{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf), welt.aussenwelt()};
 };
 
 } // namespace
@@ -239,3 +239,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TexlaufRulesTest)
 #include "test_texlauf_rules.moc"
+#include <beispiele.h>

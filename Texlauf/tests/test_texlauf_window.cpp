@@ -48,7 +48,7 @@ private Q_SLOTS:
 
     void opensWithTheInstruction()
     {
-        TexlaufFenster w;
+        TexlaufFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf)};
         shown(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Schreibtraining"));
         QCOMPARE(captionOf(w, "vorlage"), texlauf::anleitung());
@@ -71,7 +71,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, oben);
         QFETCH(QString, unten);
-        TexlaufFenster w;
+        TexlaufFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf)};
         shown(w);
         QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
         QWidget* control = w.findChild<QWidget*>(oben);
@@ -90,7 +90,7 @@ private Q_SLOTS:
 
     void countsErrorsInTheCaption()
     {
-        TexlaufFenster w;
+        TexlaufFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf)};
         shown(w);
         QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
         QCOMPARE(w.windowTitle(), QStringLiteral("Schreibtraining 320 Anschläge"));
@@ -119,7 +119,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.eingabe());
 
         // Pasted at once, within the first second: a rating, no division by zero.
-        static_cast<QPlainTextEdit*>(w.eingabe())->insertPlainText(texlauf::vorgabeTexte().at(0));
+        static_cast<QPlainTextEdit*>(w.eingabe())
+            ->insertPlainText(lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf).at(0).ziel);
         QVERIFY(captionOf(w, "zeit").startsWith(QStringLiteral("ca. ")));
         QVERIFY(captionOf(w, "zeit").endsWith(QStringLiteral(" Anschläge pro min")));
         QCOMPARE(QApplication::focusWidget(), button(w, "weiterKnopf"));
@@ -138,7 +139,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, zeichen);
         QFETCH(bool, eingefuegt);
-        TexlaufFenster w;
+        TexlaufFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf)};
         shown(w);
         QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
         QTest::keyClicks(w.eingabe(), QStringLiteral("Das"));
@@ -159,3 +160,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TexlaufWindowTest)
 #include "test_texlauf_window.moc"
+#include <beispiele.h>

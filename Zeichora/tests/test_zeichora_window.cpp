@@ -24,7 +24,7 @@ private Q_SLOTS:
 
     void promptAndHintsFollowTheItems()
     {
-        ZeichoraFenster w;
+        ZeichoraFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora)};
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Tastatur kennen lernen"));
@@ -41,11 +41,11 @@ private Q_SLOTS:
         QTest::mouseClick(weiter, Qt::LeftButton);
         QVERIFY(aufforderung->isVisible());
         QCOMPARE(pultino::caption(vorlage), QStringLiteral("wissbegierig"));
-        QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::tabelle().at(0).hinweis);
+        QCOMPARE(pultino::caption(hinweis), lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora).at(0).hinweis);
         QTest::keyClicks(w.eingabe(), QStringLiteral("wissbegierig"));
         QTest::keyClick(weiter, Qt::Key_Return);
         QTRY_COMPARE(pultino::caption(vorlage), QStringLiteral("Computer"));
-        QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::tabelle().at(1).hinweis);
+        QCOMPARE(pultino::caption(hinweis), lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora).at(1).hinweis);
         // The prompt stays once it has come.
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("wiederholenKnopf")), Qt::LeftButton);
         QVERIFY(aufforderung->isVisible());
@@ -55,3 +55,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(ZeichoraWindowTest)
 #include "test_zeichora_window.moc"
+#include <beispiele.h>

@@ -55,9 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pruefe(hinweis.zeile > 0);
 
     if (!streng.geladen()) {
-        // One failure, with a reason; the checker finds the same one first and never calls it playable.
+        // One failure, with a reason; the checker finds the same one first (unless it found the settings
+        // moved, which it names instead) and never calls it playable.
         pruefe(streng.fehler.size() == 1 && !streng.fehler.front().text.isEmpty());
-        pruefe(!alle.fehler.empty() && gleich(alle.fehler.front(), streng.fehler.front()));
+        pruefe(!alle.fehler.empty() &&
+               (alle.einstellungenVerschoben || gleich(alle.fehler.front(), streng.fehler.front())));
         pruefe(!bericht.spielbar());
         pruefe(!ladefehlerMeldung(QStringLiteral("Woerter.dat"), streng.fehler.front()).isEmpty());
         return 0;
