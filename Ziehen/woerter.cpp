@@ -211,7 +211,9 @@ std::optional<qsizetype> einstellungenLesen(const QStringList& zeilen, Leseergeb
         for (qsizetype i = 0; i < vorhanden; ++i) {
             const Einstellungsregel& regel = kEinstellungsregeln[std::size_t(i)];
             if (!istZahl(zeilen[i])) {
-                ergebnis.fehler.push_back({zeileDer(regel.einstellung), keineZahl(zeilen[i], regel.objekt)});
+                // Read as 0, which only the settings with a minimum of 1 refuse.
+                (regel.mindestens > 0 ? ergebnis.fehler : ergebnis.befunde)
+                    .push_back({zeileDer(regel.einstellung), keineZahl(zeilen[i], regel.objekt)});
                 verschoben = true;
             }
         }
@@ -382,8 +384,10 @@ void wortlisteLesen(const QStringList& zeilen, qsizetype erste, Leseergebnis& er
             return;
         }
         if (!abbrechen && grund.isEmpty()) {
-            if (const QString rand = randLeerzeichen(wort); !rand.isEmpty())
+            if (const QString rand = randLeerzeichen(wort); !rand.isEmpty()) {
                 ergebnis.befunde.push_back({zeile, rand});
+                ++ergebnis.abweichungen;
+            }
         }
         if (!grund.isEmpty()) {
             ergebnis.fehler.push_back({zeile, grund});

@@ -101,6 +101,8 @@ struct Leseergebnis {
     std::vector<Befund> hinweise;
     // The checker found a settings line without a number and judged no setting (see befunde above).
     bool einstellungenVerschoben = false;
+    // How many of befunde still let the exercise play to its end (a space at a word's end).
+    int abweichungen = 0;
     // False when the file could not be read or decoded; fehler then holds that one reason.
     bool inhaltGelesen = true;
     // Words that overwrote the last entry of a full level (no failure). Only the checker's mode notes

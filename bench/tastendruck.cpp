@@ -8,6 +8,7 @@
 #include "texlauf_window.h"
 #include "zeichora_window.h"
 
+#include <beispiele.h>
 #include <guided_input/tastatur_fenster.h>
 #include <pultino/widgets/application.h>
 
@@ -19,7 +20,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <beispiele.h>
 #include <cstdio>
 #include <memory>
 

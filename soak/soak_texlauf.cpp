@@ -4,6 +4,7 @@
 #include "texlauf_texte.h"
 #include "texlauf_window.h"
 
+#include <beispiele.h>
 #include <pultino/widgets/look.h>
 #include <pultino/widgets/services.h>
 
@@ -230,4 +231,3 @@ int main(int argc, char** argv)
 }
 
 #include "soak_texlauf.moc"
-#include <beispiele.h>

@@ -6,6 +6,7 @@
 #include "texlauf_texte.h"
 #include "zeichora_rules.h"
 
+#include <beispiele.h>
 #include <guided_input/tastatur.h>
 
 #include <QHash>
@@ -158,4 +159,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TastenfolgenTest)
 #include "test_tastenfolgen.moc"
-#include <beispiele.h>

@@ -2,6 +2,7 @@
 // (QT_SCALE_FACTOR): the client area keeps its size in twips, every fixed caption fits its box with
 // the font it really gets, and a screen reader finds a name for every control a person can reach.
 #include <auswahl_window.h>
+#include <beispiele.h>
 #include <doppelklick_window.h>
 #include <kacheln.h>
 #include <klick_window.h>
@@ -701,4 +702,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(WindowsTest)
 #include "test_windows.moc"
-#include <beispiele.h>

@@ -1,6 +1,7 @@
 // The DIN exercise: its table, and the solution reveal with the flag that holds "Weiter" back.
 #include "normelo_rules.h"
 
+#include <beispiele.h>
 #include <pultino/core/text.h>
 
 #include <QTest>
@@ -131,4 +132,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(NormeloRulesTest)
 #include "test_normelo_rules.moc"
-#include <beispiele.h>

@@ -2,6 +2,7 @@
 // "Eingabe wieder- holen"; before the first task it does nothing.
 #include "normelo_window.h"
 
+#include <beispiele.h>
 #include <call_recorder.h>
 #include <pultino/widgets/colors.h>
 #include <pultino/widgets/look.h>
@@ -60,4 +61,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(NormeloWindowTest)
 #include "test_normelo_window.moc"
-#include <beispiele.h>

@@ -2,6 +2,7 @@
 // screenshots that the launcher shows on its tiles (boxes of 176 × 112 pixels, stored at twice that,
 // 352 × 224, so that they stay sharp on a screen scaled to 200 %; JPEG).
 // Usage: make_screenshots OUTPUT_FOLDER WORD_FILE
+#include <beispiele.h>
 #include <pultino/core/random.h>
 #include <pultino/widgets/look.h>
 #include <pultino/widgets/plattform_aussenwelt.h>
@@ -27,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <beispiele.h>
 #include <cstdio>
 #include <functional>
 

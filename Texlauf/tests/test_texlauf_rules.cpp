@@ -2,6 +2,7 @@
 #include "texlauf_rules.h"
 
 #include <aussenwelt_protokoll.h>
+#include <beispiele.h>
 
 #include <QTest>
 
@@ -239,4 +240,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TexlaufRulesTest)
 #include "test_texlauf_rules.moc"
-#include <beispiele.h>

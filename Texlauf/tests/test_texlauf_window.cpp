@@ -3,6 +3,7 @@
 #include "texlauf_texte.h"
 #include "texlauf_window.h"
 
+#include <beispiele.h>
 #include <call_recorder.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/look.h>
@@ -160,4 +161,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TexlaufWindowTest)
 #include "test_texlauf_window.moc"
-#include <beispiele.h>

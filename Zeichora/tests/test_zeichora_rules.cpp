@@ -1,6 +1,7 @@
 // The item table of the keyboard exercise: the forms the items must have, and what the course adds.
 #include "zeichora_rules.h"
 
+#include <beispiele.h>
 #include <pultino/core/text.h>
 
 #include <QRegularExpression>
@@ -124,4 +125,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(ZeichoraRulesTest)
 #include "test_zeichora_rules.moc"
-#include <beispiele.h>

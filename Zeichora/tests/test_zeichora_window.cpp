@@ -1,6 +1,7 @@
 // Zeichora's window: its title, the prompt that appears with the first item, and the hints.
 #include "zeichora_window.h"
 
+#include <beispiele.h>
 #include <call_recorder.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/look.h>
@@ -55,4 +56,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(ZeichoraWindowTest)
 #include "test_zeichora_window.moc"
-#include <beispiele.h>
