@@ -383,7 +383,8 @@ void wortlisteLesen(const QStringList& zeilen, qsizetype erste, Leseergebnis& er
                             .arg(zitat(wort), endmarkeMitLeerzeichen(zeilen, erste, i))});
             return;
         }
-        if (!abbrechen && grund.isEmpty()) {
+        // (An end mark with a space is named where the list then fails, see endmarkeMitLeerzeichen.)
+        if (!abbrechen && grund.isEmpty() && wort.trimmed() != QStringLiteral("#")) {
             if (const QString rand = randLeerzeichen(wort); !rand.isEmpty()) {
                 ergebnis.befunde.push_back({zeile, rand});
                 ++ergebnis.abweichungen;

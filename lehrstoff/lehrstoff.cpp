@@ -1,6 +1,7 @@
 #include <lehrstoff/lehrstoff.h>
 
 #include <guided_input/tastatur.h>
+#include <pultino/core/text.h>
 #include <pultino/core/textfile.h>
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ bool istLeer(const QString& zeile)
             return false;
     return true;
 }
+
+constexpr QChar kNoBreakSpace(u'\u00A0');
 
 // A line for a message: quoted, shortened when long, a tab shown as ␉.
 QString zitat(const QString& text)
@@ -282,24 +285,23 @@ int texlaufAnzeigeZeilen(const QString& text)
     const int raum = kAnzeigeBreite * 1000 / kSchriftPixel; // in thousandths of the font size
     const int leer = breite(u' ');
     int zeilen = 0;
-    int belegt = 0; // of the current line; -1 before its first word
-    bool zeileBegonnen = false;
-    for (const QString& wort : text.split(u' ')) {
+    int belegt = 0; // of the current line
+    // The display breaks lines only where the suite lets it: not inside a key name in brackets, between
+    // a number and its unit, or in a run of abbreviations ("USA UNO WHO").
+    for (const QString& wort : pultino::keepTogether(text).split(u' ')) {
         int w = 0;
         for (const QChar c : wort)
-            w += breite(c);
-        if (zeileBegonnen && belegt + leer + w <= raum) {
+            w += breite(c == kNoBreakSpace ? QChar(u' ') : c);
+        if (zeilen > 0 && belegt + leer + w <= raum) {
             belegt += leer + w;
             continue;
         }
-        // A new line; a word wider than a line takes as many as it needs.
+        // A word wider than a line cannot be broken: the display cannot show it whole at any size
+        // worth reading.
+        if (w > raum)
+            return std::max(zeilen + 1 + w / raum, kTexlaufAnzeigeZeilen + 1);
         ++zeilen;
-        while (w > raum) {
-            w -= raum;
-            ++zeilen;
-        }
         belegt = w;
-        zeileBegonnen = true;
     }
     return zeilen;
 }

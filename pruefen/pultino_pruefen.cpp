@@ -55,6 +55,21 @@ std::vector<pultino::DateiOrt> orteVon(const Dateiart& art)
     return pultino::dateiOrte(art.name, QCoreApplication::applicationDirPath());
 }
 
+// What a place is, for a teacher, in the words of the kind of file.
+QString beschreibung(const Dateiart& art, pultino::DateiOrt::Art ort)
+{
+    if (!art.lehrstoff)
+        return ziehen::beschreibung(ort);
+    switch (ort) {
+    case pultino::DateiOrt::Art::Benutzer:
+        return QStringLiteral("Ihre eigene Datei");
+    case pultino::DateiOrt::Art::Beispiel:
+        return QStringLiteral("die mitgelieferte Beispieldatei");
+    default:
+        return ziehen::beschreibung(ort);
+    }
+}
+
 QString hilfe()
 {
     QString text =
@@ -76,8 +91,7 @@ QString hilfe()
         text += QStringLiteral("  %1:\n").arg(art.name);
         const std::vector<pultino::DateiOrt> orte = orteVon(art);
         for (std::size_t i = 0; i < orte.size(); ++i)
-            text +=
-                QStringLiteral("    %1. %2  (%3)\n").arg(i + 1).arg(orte[i].pfad, ziehen::beschreibung(orte[i].art));
+            text += QStringLiteral("    %1. %2  (%3)\n").arg(i + 1).arg(orte[i].pfad, beschreibung(art, orte[i].art));
     }
     text += QStringLiteral(
         "Eine Datei für Texlauf, Zeichora oder Normelo mit einem Problem übergehen diese Übungen\n"
@@ -177,7 +191,7 @@ int main(int argc, char** argv)
                                       "Reihenfolge:\n")
                            .arg(art.name, art.uebung);
                 for (const pultino::DateiOrt& ort : orte)
-                    aus << ort.pfad << "  (" << ziehen::beschreibung(ort.art) << ")\n";
+                    aus << ort.pfad << "  (" << beschreibung(art, ort.art) << ")\n";
                 gut = false;
                 continue;
             }

@@ -59,6 +59,40 @@ private Q_SLOTS:
         QCOMPARE(impressum->toolTip(), QStringLiteral("Kontakt: kontakt@pultino.example"));
     }
 
+    // A teacher's text of any length the check lets through is shown whole, at most one pixel smaller
+    // than the normal size, and its keystrokes are counted in the title: the longest texts of five
+    // estimated lines, one of wide letters and one of narrow ones.
+    void aTextTheCheckPassesIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::newRow("words of the sample") << QStringLiteral("Feststelltaste");
+        QTest::newRow("wide letters") << QStringLiteral("Wmw");
+        QTest::newRow("capitals kept together") << QStringLiteral("WMWM");
+        QTest::newRow("narrow letters") << QStringLiteral("lil");
+    }
+    void aTextTheCheckPassesIsShownWhole()
+    {
+        QFETCH(QString, wort);
+        QString text = wort;
+        while (lehrstoff::texlaufAnzeigeZeilen(text + u' ' + wort + u'.') <= lehrstoff::kTexlaufAnzeigeZeilen)
+            text += u' ' + wort;
+        text += u'.';
+        QVERIFY(lehrstoff::bytesLesen(lehrstoff::Uebung::Texlauf, text.toUtf8()).brauchbar());
+
+        TexlaufFenster w{{{.vorlage = text, .ziel = text, .hinweis = {}}}};
+        shown(w);
+        QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        auto* vorlage = w.findChild<QLabel*>(QStringLiteral("vorlage"));
+        QCOMPARE(pultino::caption(vorlage), text);
+        QVERIFY2(vorlage->font().pixelSize() >= 15, qPrintable(QString::number(vorlage->font().pixelSize())));
+        const QRect box = vorlage->contentsRect();
+        const QRect gebraucht =
+            QFontMetrics(vorlage->font()).boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
+        QVERIFY2(gebraucht.height() <= box.height(), qPrintable(QString::number(gebraucht.height())));
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("Schreibtraining %1 Anschläge").arg(texlauf::TexlaufUebung::anschlaegeVon(text)));
+    }
+
     // Where two controls overlap, the one on top is drawn whole: the face over the end of
     // the count, "Eingabe wiederholen" over the last pixel of the rating.
     void overlappingControlsAreDrawnWhole_data()

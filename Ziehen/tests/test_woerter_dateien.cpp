@@ -140,8 +140,8 @@ void WoerterDateienTest::pruefenUndLaden_data()
                        "Level 1 (Wörter mit 7 Zeichen) hat 3 von 5 Wörtern; die Einträge 4 bis 5 sind leer. Ziehen "
                        "nimmt dann nur die vorhandenen Wörter."};
     QTest::newRow("ein Tab vor einem Wort")
-        << datei(kopf, {"\tFenster", "Flugzeug"}) << int(kWeicht) << QList<int>{5, 0} << QList<int>{}
-        << QStringList{"Zeile 5: Das Wort „␉Fenster“ beginnt mit einem Tabulatorzeichen"};
+        << datei("3\r\n100\r\n1\r\n1\r\n", {"Fenster", "Schrank", "\tTasche"}) << int(kWeicht) << QList<int>{7}
+        << QList<int>{7} << QStringList{"Zeile 7: Das Wort „␉Tasche“ beginnt mit einem Tabulatorzeichen"};
     QTest::newRow("eine Einstellungszeile fehlt: das Wort an ihrer Stelle")
         << QByteArray(muster).replace("100\r\n", "") << int(kLaedtNicht) << QList<int>{4} << QList<int>{}
         << QStringList{"Zeile 4: Hier steht „Fenster“, erwartet ist eine Zahl: die Anzahl der Level. Fehlt eine "
@@ -158,7 +158,8 @@ void WoerterDateienTest::pruefenUndLaden_data()
         << QStringList{"Zeile 40: Hier steht ein Satz statt eines Wortes („Erklärung für Lehrkräfte",
                        "Fehlt davor die Zeile, in der nur das Zeichen # steht?"};
     QTest::newRow("die Zeile mit # hat ein Leerzeichen")
-        << QByteArray(muster).replace("\r\n#\r\n", "\r\n# \r\n") << int(kLaedtNicht) << QList<int>{41} << QList<int>{40}
+        << QByteArray(muster).replace("\r\n#\r\n", "\r\n# \r\n") << int(kLaedtNicht) << QList<int>{41}
+        << QList<int>{40, 40}
         << QStringList{"Zeile 41: Hier steht ein Satz statt eines Wortes",
                        "In Zeile 40 steht „# “: Mit dem Leerzeichen dabei beendet es die Liste nicht"};
     QTest::newRow("die Zeile mit # steht zu früh")
