@@ -1,6 +1,6 @@
 #include "texlauf_texte.h"
 
-// The instruction is copied by no one, but shown as it stands: every space and quotation mark matters.
+// The instruction shown before the first text, as it stands: every space and quotation mark matters.
 
 namespace texlauf {
 

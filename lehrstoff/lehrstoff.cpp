@@ -332,8 +332,8 @@ Geladen laden(Uebung uebung, const QString& programmOrdner)
 QString ersatzSatz(Uebung uebung)
 {
     return QStringLiteral("Die eigenen %1 für diese Übung enthalten einen Fehler, deshalb üben Sie heute mit den "
-                          "vorbereiteten %1.")
-        .arg(inhaltName(uebung));
+                          "vorbereiteten %2.")
+        .arg(inhaltName(uebung), uebung == Uebung::Texlauf ? QStringLiteral("Texten") : QStringLiteral("Aufgaben"));
 }
 
 QString nichtsGefundenSatz(Uebung uebung)

@@ -209,6 +209,10 @@ private Q_SLOTS:
         QCOMPARE(alsText(g.aufgaben), QStringList{"Beispiel.|Beispiel.|"});
         QVERIFY(g.ersatz);
 
+        QCOMPARE(lehrstoff::ersatzSatz(Uebung::Texlauf),
+                 QStringLiteral("Die eigenen Texte für diese Übung enthalten einen Fehler, deshalb üben Sie heute mit "
+                                "den vorbereiteten Texten."));
+
         QVERIFY(QFile::remove(orte[3].pfad));
         g = lehrstoff::laden(Uebung::Texlauf, orte);
         QVERIFY(g.aufgaben.isEmpty());
