@@ -74,8 +74,9 @@ int breite(QChar c)
 constexpr int kAnzeigeBreite = 506;
 constexpr int kSchriftPixel = 15;
 
-// A typed line: leading and trailing spaces and tabs are left out, as a learner cannot see them.
-QString getrimmt(const QString& zeile, Aufgabendatei& datei, int nr)
+// A line without its leading and trailing spaces and tabs, which a learner cannot see. For a line the
+// learner types, they are noted: the file then shows something else than what is typed.
+QString getrimmt(const QString& zeile, Aufgabendatei& datei, int nr, bool getippt = true)
 {
     qsizetype anfang = 0;
     qsizetype ende = zeile.size();
@@ -86,11 +87,11 @@ QString getrimmt(const QString& zeile, Aufgabendatei& datei, int nr)
     const auto was = [](QChar c) {
         return c == u'\t' ? QStringLiteral("ein Tabulatorzeichen") : QStringLiteral("ein Leerzeichen");
     };
-    if (anfang > 0)
+    if (anfang > 0 && getippt)
         datei.hinweise.push_back({nr, QStringLiteral("Am Anfang der Zeile steht %1; die Übung lässt es weg. Löschen "
                                                      "Sie es, damit die Datei zeigt, was getippt wird.")
                                           .arg(was(zeile.at(0)))});
-    if (ende < zeile.size())
+    if (ende < zeile.size() && getippt)
         datei.hinweise.push_back({nr, QStringLiteral("Am Ende der Zeile steht %1; die Übung lässt es weg. Löschen "
                                                      "Sie es, damit die Datei zeigt, was getippt wird.")
                                           .arg(was(zeile.at(zeile.size() - 1)))});
@@ -110,8 +111,9 @@ void tippbarPruefen(const QString& zeile, int nr, Aufgabendatei& datei)
         if (genannt.contains(zeichen) || (!paar && guided_input::tastenFuer(zeichen.at(0))))
             continue;
         genannt << zeichen;
-        const QString gezeigt =
-            zeichen == u"\t" ? QStringLiteral("Ein Tabulatorzeichen") : QStringLiteral("„%1“").arg(zeichen);
+        const QString gezeigt = zeichen == u"\t"           ? QStringLiteral("Ein Tabulatorzeichen")
+                                : zeichen == kNoBreakSpace ? QStringLiteral("Ein geschütztes Leerzeichen")
+                                                           : QStringLiteral("„%1“").arg(zeichen);
         datei.probleme.push_back({nr, QStringLiteral("%1 lässt sich auf einer deutschen Tastatur nicht tippen. "
                                                      "Ersetzen Sie es durch Zeichen, die auf den Tasten stehen, "
                                                      "oder lassen Sie es weg.")
@@ -127,7 +129,7 @@ QString verbunden(const Block& block, qsizetype ab, Aufgabendatei& datei, bool g
 {
     QStringList teile;
     for (qsizetype i = ab; i < block.size(); ++i) {
-        const QString teil = getrimmt(block.at(i).text, datei, block.at(i).nr);
+        const QString teil = getrimmt(block.at(i).text, datei, block.at(i).nr, getippt);
         if (getippt)
             tippbarPruefen(teil, block.at(i).nr, datei);
         teile << teil;
@@ -165,7 +167,7 @@ void zeichoraBlock(const Block& block, Aufgabendatei& datei)
 void normeloBlock(const Block& block, Aufgabendatei& datei)
 {
     const Zeile& erste = block.front();
-    const QString vorlage = getrimmt(erste.text, datei, erste.nr);
+    const QString vorlage = getrimmt(erste.text, datei, erste.nr, false);
     if (block.size() < 2) {
         datei.probleme.push_back({erste.nr, QStringLiteral("Zur Aufgabe %1 fehlt die Lösung. Jede Aufgabe hat drei "
                                                            "Zeilen ohne Leerzeile dazwischen: die Aufgabe, die Lösung "

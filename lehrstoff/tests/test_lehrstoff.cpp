@@ -103,6 +103,11 @@ private Q_SLOTS:
                            "2: Ein Tabulatorzeichen lässt sich auf einer deutschen Tastatur nicht tippen. Ersetzen "
                            "Sie es durch Zeichen, die auf den Tasten stehen, oder lassen Sie es weg."}
             << QStringList{};
+        QTest::newRow("a protected space, as a word processor writes one; spaces around a hint go unnamed")
+            << Uebung::Zeichora << QByteArray("20\xc2\xa0%\nEin Hinweis. \n")
+            << QStringList{"1: Ein geschütztes Leerzeichen lässt sich auf einer deutschen Tastatur nicht tippen. "
+                           "Ersetzen Sie es durch Zeichen, die auf den Tasten stehen, oder lassen Sie es weg."}
+            << QStringList{};
         QTest::newRow("a text too long for Texlauf's display")
             << Uebung::Texlauf << QByteArray("Kurz.\n\n") + QByteArray("Ein Wort und noch eins. ").repeated(20)
             << QStringList{"3: Der Text, der hier beginnt, ist zu lang für die Anzeige von Texlauf: Er braucht dort "
