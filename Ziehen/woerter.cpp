@@ -48,11 +48,12 @@ QString zeilenwortObjekt(const QString& zeile)
     return zeile.isEmpty() ? QStringLiteral("die leere Zeile") : QStringLiteral("das Wort ") + zitat(zeile);
 }
 
-// A settings line that holds no number: a blank line or a word (spaces before the number are allowed).
+// Whether a settings line holds a number as the reader takes it (pultino::leadingNumber): after spaces
+// and tabs, a sign, then a digit or a point and a digit. A blank line or a word holds none.
 bool istZahl(const QString& text)
 {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         ++i;

@@ -149,6 +149,9 @@ void WoerterDateienTest::pruefenUndLaden_data()
     QTest::newRow("ein Wort auf Zeile 3: Ziehen liest 0 Runden, der Prüfbefehl nennt das Wort")
         << datei("1\r\n100\r\ndrei\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt) << QList<int>{3} << QList<int>{}
         << QStringList{"Zeile 3: Hier steht „drei“, erwartet ist eine Zahl: die Anzahl der Runden je Level."};
+    QTest::newRow("Leerzeichen und Tab vor einer Zahl: eine Zahl")
+        << datei(" 1\r\n100\r\n1\r\n\t2\r\n", {"Fenster", "Flugzeug"}) << int(kSpielbar) << QList<int>{} << QList<int>{}
+        << QStringList{"In Ordnung"};
     QTest::newRow("eine leere erste Zeile")
         << QByteArray("\r\n") + muster << int(kLaedtNicht) << QList<int>{1, 5} << QList<int>{}
         << QStringList{"Zeile 1: Die Zeile ist leer, erwartet ist eine Zahl: die Anzahl der Wörter je Level.",
