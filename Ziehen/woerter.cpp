@@ -418,6 +418,13 @@ Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus)
     ergebnis.woerter =
         WortTabelle(ergebnis.gilt(Einstellung::LevelAnzahl) ? int(e.levelAnzahl) : kHoechstesLevel, e.worteJeLevel);
     wortlisteLesen(zeilen, *ersteWortzeile, ergebnis, abbrechen);
+    // Having judged no setting, the checker still has to know whether Ziehen refuses the file as it
+    // reads it, lines moved or not.
+    if (!abbrechen && ergebnis.einstellungenVerschoben && ergebnis.fehler.empty()) {
+        const Leseergebnis streng = woerterLesen(zeilen, Lesemodus::Abbrechen);
+        if (!streng.geladen())
+            ergebnis.fehler.push_back(streng.fehler.front());
+    }
     return ergebnis;
 }
 

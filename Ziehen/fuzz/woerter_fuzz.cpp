@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pruefe(t.belegt(level) <= t.worteJeLevel());
         for (int eintrag = 1; eintrag <= std::min(t.worteJeLevel(), 64); ++eintrag) {
             pruefe(zeichenzahl(t.wort(level, eintrag)) <= kMaxWortlaenge);
-            pruefe(t.wort(level, eintrag) == alle.woerter.wort(level, eintrag));
+            // (Unless the checker found the settings moved: then it reads the words with none of them.)
+            pruefe(alle.einstellungenVerschoben || t.wort(level, eintrag) == alle.woerter.wort(level, eintrag));
         }
     }
     // A file the checker passes plays to its end (checked where that takes few words).

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace ziehen;
 using ziehen::testing::Spiel;
@@ -152,6 +153,10 @@ void WoerterDateienTest::pruefenUndLaden_data()
     QTest::newRow("Leerzeichen und Tab vor einer Zahl: eine Zahl")
         << datei(" 1\r\n100\r\n1\r\n\t2\r\n", {"Fenster", "Flugzeug"}) << int(kSpielbar) << QList<int>{} << QList<int>{}
         << QStringList{"In Ordnung"};
+    QTest::newRow("ein Wort auf Zeile 3 und ein Wort über die Level: Ziehen lädt nicht, das wird gesagt")
+        << datei("2\r\n50\r\n#1\r\n1\r\n", {"Fenster", "Flugzeug"}) << int(kLaedtNicht) << QList<int>{3, 6}
+        << QList<int>{}
+        << QStringList{"Zeile 3: Hier steht „#1“, erwartet ist eine Zahl", "Zeile 6: Das Wort „Flugzeug“"};
     QTest::newRow("eine leere erste Zeile")
         << QByteArray("\r\n") + muster << int(kLaedtNicht) << QList<int>{1, 5} << QList<int>{}
         << QStringList{"Zeile 1: Die Zeile ist leer, erwartet ist eine Zahl: die Anzahl der Wörter je Level.",
@@ -260,9 +265,15 @@ void WoerterDateienTest::pruefenUndLaden()
         QVERIFY(!bericht.spielbar());
         QVERIFY(ausgabe.endsWith(QStringLiteral(": Ziehen lädt diese Datei nicht, die Übung startet nicht.")));
         QVERIFY(!geladen.geladen());
-        // Ziehen stops at the first failure, the checker's first finding.
-        QCOMPARE(geladen.fehler.front().zeile, bericht.probleme.front().zeile);
-        QCOMPARE(geladen.fehler.front().text, bericht.probleme.front().text);
+        // Ziehen stops at its first failure, which the checker names too: as its first finding, unless
+        // a line before it tells the cause (a settings line without a number).
+        QVERIFY(std::any_of(bericht.probleme.begin(), bericht.probleme.end(), [&](const Befund& b) {
+            return b.zeile == geladen.fehler.front().zeile && b.text == geladen.fehler.front().text;
+        }));
+        if (!woerterDateiLesen(pfad, Lesemodus::AlleFehler).einstellungenVerschoben) {
+            QCOMPARE(geladen.fehler.front().zeile, bericht.probleme.front().zeile);
+            QCOMPARE(geladen.fehler.front().text, bericht.probleme.front().text);
+        }
         const QString meldung = ladefehlerMeldung(pfad, geladen.fehler.front());
         QVERIFY2(meldung.contains(QStringLiteral("Datei: ") + pfad), qPrintable(meldung));
         if (geladen.fehler.front().zeile > 0)
