@@ -367,13 +367,13 @@ void wortlisteLesen(const QStringList& zeilen, qsizetype erste, Leseergebnis& er
                 woerterNachDemEnde(zeilen, i + 1, ergebnis);
             return;
         }
-        // The first word line holding a number: the settings have moved down by a line.
-        if (grund.isEmpty() && i == erste && nurZiffern(wort))
+        if (grund.isEmpty())
+            grund = ablagefehler(wort, laenge, platz.level(), levelAnzahl, levelAnzahlGilt);
+        // A short number failing as the first word: the settings have moved down by a line.
+        if (!grund.isEmpty() && i == erste && nurZiffern(wort))
             grund = QStringLiteral("Hier steht die Zahl %1, erwartet ist das erste Wort. Steht über den Einstellungen "
                                    "eine Zeile zu viel, etwa eine leere?")
                         .arg(zitat(wort));
-        if (grund.isEmpty())
-            grund = ablagefehler(wort, laenge, platz.level(), levelAnzahl, levelAnzahlGilt);
         // A sentence where a word fails: the explanation after the list, whose "#" line is missing or
         // has a space beside it. Named once; what follows would only repeat it line by line.
         if (!grund.isEmpty() && wort.trimmed().contains(u' ') && laenge > kMaxWortlaenge) {
