@@ -49,6 +49,8 @@ int TexlaufUebung::bewertung(int anschlaege, double anfang, double ende)
     // back would give a negative rating: the attempt counts at least one whole second.
     const double d = std::max(1.0, std::floor(ende - anfang));
     const double q = std::floor(anschlaege / d);
+    // At most 60 times the keystrokes of a text the check lets through (five display lines, well under
+    // 1000 characters of two keystrokes each), pasted within a second: far inside an int.
     return int(60 * q);
 }
 
