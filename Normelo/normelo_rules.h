@@ -4,11 +4,11 @@
 
 namespace normelo {
 
-// The written forms of DIN 5008: 24 phrases in words, each to be typed in its correct written form,
-// with a hint. Adds the reveal of the solution.
+// The written forms of DIN 5008: phrases in words, each to be typed in its correct written form, with
+// the rule as a hint (from Normelo.txt). Adds the reveal of the solution.
 class NormeloUebung : private guided_input::Zusatz {
 public:
-    explicit NormeloUebung(pultino::Aussenwelt welt = {});
+    explicit NormeloUebung(QList<guided_input::Aufgabe> aufgaben, pultino::Aussenwelt welt = {});
 
     guided_input::EingabeUebung& kurs() { return kurs_; }
     const guided_input::EingabeUebung& kurs() const { return kurs_; }
@@ -20,9 +20,6 @@ public:
     bool loesungGezeigt() const { return loesungGezeigt_; }
 
     static QString anleitung();
-    // The 24 tasks: the phrase in words that is shown, its written form under DIN 5008 as the target,
-    // and the rule as the hint.
-    static QList<guided_input::Aufgabe> tabelle();
 
 private:
     void aufgabeBegonnen(const guided_input::Aufgabe&) override {}

@@ -33,9 +33,9 @@ guided_input::Gestalt gestalt()
 
 } // namespace
 
-NormeloFenster::NormeloFenster(pultino::Aussenwelt welt, QWidget* parent)
+NormeloFenster::NormeloFenster(QList<guided_input::Aufgabe> aufgaben, pultino::Aussenwelt welt, QWidget* parent)
     : EingabeFenster(gestalt(), parent)
-    , uebung_(mitAnzeige(std::move(welt)))
+    , uebung_(std::move(aufgaben), mitAnzeige(std::move(welt)))
 {
     setObjectName(QStringLiteral("normeloFenster"));
     auto* loesungKnopf =

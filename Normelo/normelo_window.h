@@ -16,7 +16,8 @@ inline constexpr pultino::WindowLayout kFensterGroesse{6600, 4305, false};
 class NormeloFenster : public guided_input::EingabeFenster {
     Q_OBJECT
 public:
-    explicit NormeloFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
+    explicit NormeloFenster(QList<guided_input::Aufgabe> aufgaben,
+                            pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
 
     const NormeloUebung& uebung() const { return uebung_; }
     guided_input::EingabeUebung& kurs() override { return uebung_.kurs(); }

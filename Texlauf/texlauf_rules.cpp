@@ -13,15 +13,6 @@ namespace {
 
 const QString kTitel = QStringLiteral("Schreibtraining");
 
-guided_input::Kurs texlaufKurs()
-{
-    guided_input::Kurs kurs;
-    kurs.vorlageVorDemStart = anleitung();
-    for (const QString& text : vorgabeTexte())
-        kurs.aufgaben.append({.vorlage = text, .ziel = text, .hinweis = {}});
-    return kurs;
-}
-
 bool zwischen(int code, char von, char bis)
 {
     return code >= von && code <= bis;
@@ -29,8 +20,8 @@ bool zwischen(int code, char von, char bis)
 
 } // namespace
 
-TexlaufUebung::TexlaufUebung(pultino::Aussenwelt welt)
-    : kurs_(texlaufKurs(), welt, this)
+TexlaufUebung::TexlaufUebung(QList<guided_input::Aufgabe> texte, pultino::Aussenwelt welt)
+    : kurs_({.aufgaben = std::move(texte), .vorlageVorDemStart = anleitung()}, welt, this)
     , uhr_(pultino::gepruefteAussenwelt(std::move(welt), "Texlauf", {.uhr = true}).uhr)
     , fenstertitel_(kTitel)
 {
@@ -59,7 +50,8 @@ int TexlaufUebung::bewertung(int anschlaege, double anfang, double ende)
     // back would give a negative rating: the attempt counts at least one whole second.
     const double d = std::max(1.0, std::floor(ende - anfang));
     const double q = std::floor(anschlaege / d);
-    // At most 60 times the keystrokes of the longest text (379), pasted within a second: 22740.
+    // At most 60 times the keystrokes of a text the check lets through (five display lines, well under
+    // 1000 characters of two keystrokes each), pasted within a second: far inside an int.
     return int(60 * q);
 }
 

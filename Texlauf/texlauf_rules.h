@@ -4,13 +4,13 @@
 
 namespace texlauf {
 
-// Copy typing: 21 texts to be typed exactly. Each attempt counts its errors, and its time turns the
-// text's keystroke count (anschlaegeVon) into an estimate of keystrokes per minute. Adds the window title
-// with the keystroke and error counts, and the rating.
+// Copy typing: texts to be typed exactly (from Texlauf.txt). Each attempt counts its errors, and its time
+// turns the text's keystroke count (anschlaegeVon) into an estimate of keystrokes per minute. Adds the
+// window title with the keystroke and error counts, and the rating.
 class TexlaufUebung : private guided_input::Zusatz {
 public:
     // Attempts are timed on the outside world's clock, which never turns back.
-    explicit TexlaufUebung(pultino::Aussenwelt welt);
+    TexlaufUebung(QList<guided_input::Aufgabe> texte, pultino::Aussenwelt welt);
 
     guided_input::EingabeUebung& kurs() { return kurs_; }
     const guided_input::EingabeUebung& kurs() const { return kurs_; }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 namespace texlauf {
 
-// The instruction shown before the first start, and the 21 texts to copy (index 0..20).
+// The instruction shown before the first start; the texts to copy come from Texlauf.txt.
 QString anleitung();
-QStringList vorgabeTexte();
 
 } // namespace texlauf

@@ -32,9 +32,9 @@ guided_input::Gestalt gestalt()
 
 } // namespace
 
-TexlaufFenster::TexlaufFenster(pultino::Aussenwelt welt, QWidget* parent)
+TexlaufFenster::TexlaufFenster(QList<guided_input::Aufgabe> aufgaben, pultino::Aussenwelt welt, QWidget* parent)
     : EingabeFenster(gestalt(), parent)
-    , uebung_(mitAnzeige(std::move(welt)))
+    , uebung_(std::move(aufgaben), mitAnzeige(std::move(welt)))
 {
     setObjectName(QStringLiteral("texlaufFenster"));
     zeit_ = pultino::makeLabel(this, QStringLiteral("zeit"), QString(), 3360, 3360, 2175, 375);

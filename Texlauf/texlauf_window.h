@@ -18,7 +18,8 @@ inline constexpr pultino::WindowLayout kFensterGroesse{7890, 4080, false};
 class TexlaufFenster : public guided_input::EingabeFenster {
     Q_OBJECT
 public:
-    explicit TexlaufFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
+    explicit TexlaufFenster(QList<guided_input::Aufgabe> aufgaben,
+                            pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
 
     const TexlaufUebung& uebung() const { return uebung_; }
     guided_input::EingabeUebung& kurs() override { return uebung_.kurs(); }

@@ -1,9 +1,13 @@
 #include "zeichora_window.h"
 
+#include <lehrstoff/start.h>
 #include <pultino/widgets/run_program.h>
 
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Zeichora"), QStringLiteral("Zeichora"),
-                               zeichora::kFensterGroesse, [] { return std::make_unique<zeichora::ZeichoraFenster>(); });
+                               zeichora::kFensterGroesse, [] {
+                                   return std::make_unique<zeichora::ZeichoraFenster>(
+                                       lehrstoff::aufgabenFuerDenStart(lehrstoff::Uebung::Zeichora));
+                               });
 }

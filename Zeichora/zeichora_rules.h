@@ -6,12 +6,12 @@
 
 namespace zeichora {
 
-// Where the letters and signs of the German keyboard are, and where spaces belong: 31 short items
-// to be typed exactly as shown, each with a hint. Adds the prompt above the shown item, which appears
-// with the first item and stays.
+// Where the letters and signs of the German keyboard are, and where spaces belong: short items to be
+// typed exactly as shown, each with a hint (from Zeichora.txt). Adds the prompt above the shown item,
+// which appears with the first item and stays.
 class ZeichoraUebung {
 public:
-    explicit ZeichoraUebung(pultino::Aussenwelt welt = {});
+    explicit ZeichoraUebung(QList<guided_input::Aufgabe> aufgaben, pultino::Aussenwelt welt = {});
 
     guided_input::EingabeUebung& kurs() { return kurs_; }
     const guided_input::EingabeUebung& kurs() const { return kurs_; }
@@ -19,8 +19,6 @@ public:
     bool aufforderungSichtbar() const { return kurs_.aufgabeNr() >= 0; }
 
     static QString anleitung();
-    // The 31 items, each shown as it is to be typed, with its hint.
-    static QList<guided_input::Aufgabe> tabelle();
 
 private:
     guided_input::EingabeUebung kurs_;

@@ -33,9 +33,9 @@ guided_input::Gestalt gestalt()
 
 } // namespace
 
-ZeichoraFenster::ZeichoraFenster(pultino::Aussenwelt welt, QWidget* parent)
+ZeichoraFenster::ZeichoraFenster(QList<guided_input::Aufgabe> aufgaben, pultino::Aussenwelt welt, QWidget* parent)
     : EingabeFenster(gestalt(), parent)
-    , uebung_(mitAnzeige(std::move(welt)))
+    , uebung_(std::move(aufgaben), mitAnzeige(std::move(welt)))
 {
     setObjectName(QStringLiteral("zeichoraFenster"));
     pultino::LabelLook durchsichtig;

@@ -17,7 +17,8 @@ inline constexpr pultino::WindowLayout kFensterGroesse{6600, 4305, false};
 class ZeichoraFenster : public guided_input::EingabeFenster {
     Q_OBJECT
 public:
-    explicit ZeichoraFenster(pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
+    explicit ZeichoraFenster(QList<guided_input::Aufgabe> aufgaben,
+                             pultino::Aussenwelt welt = pultino::plattformAussenwelt(), QWidget* parent = nullptr);
 
     const ZeichoraUebung& uebung() const { return uebung_; }
     guided_input::EingabeUebung& kurs() override { return uebung_.kurs(); }

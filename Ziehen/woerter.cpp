@@ -1,11 +1,8 @@
 #include "woerter.h"
 
+#include <pultino/core/dateiorte.h>
 #include <pultino/core/text.h>
 #include <pultino/core/textfile.h>
-
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
@@ -21,16 +18,18 @@ constexpr int kMaxZeilenlaenge = 32767; // a line length is a 16-bit counter
 struct Einstellungsregel {
     Einstellung einstellung;
     std::int16_t Einstellungen::*feld;
-    const char16_t* name; // what the setting means, for messages
-    int mindestens;       // the smallest value that loads
+    const char16_t* name;   // what the setting means, for messages
+    const char16_t* objekt; // the same after "erwartet ist eine Zahl:"
+    int mindestens;         // the smallest value that loads
 };
 
 constexpr std::array<Einstellungsregel, kEinstellungsanzahl> kEinstellungsregeln = {{
     // The table needs at least one entry and one level.
-    {Einstellung::WorteJeLevel, &Einstellungen::worteJeLevel, u"Wörter je Level", 1},
-    {Einstellung::Fangweite, &Einstellungen::fangweite, u"Die Fangweite", -32768},
-    {Einstellung::RundenJeLevel, &Einstellungen::rundenJeLevel, u"Runden je Level", -32768},
-    {Einstellung::LevelAnzahl, &Einstellungen::levelAnzahl, u"Die Anzahl der Level", 1},
+    {Einstellung::WorteJeLevel, &Einstellungen::worteJeLevel, u"Wörter je Level", u"die Anzahl der Wörter je Level", 1},
+    {Einstellung::Fangweite, &Einstellungen::fangweite, u"Die Fangweite", u"die Fangweite", -32768},
+    {Einstellung::RundenJeLevel, &Einstellungen::rundenJeLevel, u"Runden je Level", u"die Anzahl der Runden je Level",
+     -32768},
+    {Einstellung::LevelAnzahl, &Einstellungen::levelAnzahl, u"Die Anzahl der Level", u"die Anzahl der Level", 1},
 }};
 static_assert([] {
     for (std::size_t i = 0; i < kEinstellungsregeln.size(); ++i)
@@ -47,6 +46,61 @@ QString zeilenwort(const QString& zeile)
 QString zeilenwortObjekt(const QString& zeile)
 {
     return zeile.isEmpty() ? QStringLiteral("die leere Zeile") : QStringLiteral("das Wort ") + zitat(zeile);
+}
+
+// Whether a settings line holds a number as the reader takes it (pultino::leadingNumber): after spaces
+// and tabs, a sign, then a digit or a point and a digit. A blank line or a word holds none.
+bool istZahl(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    if (i < text.size() && text[i] == u'.')
+        ++i;
+    return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+}
+
+// A line that is a whole number and nothing else.
+bool nurZiffern(const QString& text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// What stands on a settings line that holds no number, and what is expected there.
+QString keineZahl(const QString& text, const char16_t* objekt)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("Die Zeile ist leer, erwartet ist eine Zahl: %1. Steht hier eine leere Zeile zu viel? "
+                              "Die ersten vier Zeilen müssen die Einstellungen sein.")
+            .arg(QString::fromUtf16(objekt));
+    return QStringLiteral("Hier steht %1, erwartet ist eine Zahl: %2. Fehlt eine Einstellungszeile? Die ersten vier "
+                          "Zeilen müssen die Einstellungen sein, erst danach kommen die Wörter.")
+        .arg(zitat(text), QString::fromUtf16(objekt));
+}
+
+// Spaces or tabs at either end of a word: invisible in an editor, but each is a tile and counts.
+QString randLeerzeichen(const QString& wort)
+{
+    if (wort.isEmpty())
+        return QString();
+    const auto name = [](QChar c) {
+        return c == u'\t' ? QStringLiteral("einem Tabulatorzeichen") : QStringLiteral("einem Leerzeichen");
+    };
+    const bool vorn = wort.front() == u' ' || wort.front() == u'\t';
+    const bool hinten = wort.back() == u' ' || wort.back() == u'\t';
+    if (!vorn && !hinten)
+        return QString();
+    const QString wo =
+        vorn && hinten ? QStringLiteral("beginnt mit %1 und endet mit %2").arg(name(wort.front()), name(wort.back()))
+        : vorn         ? QStringLiteral("beginnt mit %1").arg(name(wort.front()))
+                       : QStringLiteral("endet mit %1").arg(name(wort.back()));
+    return QStringLiteral("Das Wort %1 %2. Man sieht es nicht, aber es zählt als Zeichen mit: Das Wort hat so %3 "
+                          "Zeichen und kommt in ein anderes Level als gedacht. Löschen Sie es.")
+        .arg(zitat(wort), wo)
+        .arg(zeichenzahl(wort));
 }
 
 } // namespace
@@ -150,6 +204,28 @@ std::optional<qsizetype> einstellungenLesen(const QStringList& zeilen, Leseergeb
         werte.*regel.feld = Einstellungen{}.*regel.feld;
     };
     const qsizetype vorhanden = std::min<qsizetype>(zeilen.size(), kEinstellungsanzahl);
+    // A line without a number mostly means the lines have moved (a settings line deleted, a blank line
+    // added on top): the checker names that alone and judges no setting, rather than what each moved
+    // line would mean in its wrong place.
+    if (!abbrechen) {
+        bool verschoben = false;
+        for (qsizetype i = 0; i < vorhanden; ++i) {
+            const Einstellungsregel& regel = kEinstellungsregeln[std::size_t(i)];
+            if (!istZahl(zeilen[i])) {
+                // Read as 0, which only the settings with a minimum of 1 refuse.
+                (regel.mindestens > 0 ? ergebnis.fehler : ergebnis.befunde)
+                    .push_back({zeileDer(regel.einstellung), keineZahl(zeilen[i], regel.objekt)});
+                verschoben = true;
+            }
+        }
+        if (verschoben) {
+            ergebnis.einstellungenVerschoben = true;
+            for (const Einstellungsregel& regel : kEinstellungsregeln)
+                ergebnis.verworfen.insert(regel.einstellung);
+            werte = Einstellungen{};
+            return vorhanden;
+        }
+    }
     for (qsizetype i = 0; i < vorhanden; ++i) {
         const Einstellungsregel& regel = kEinstellungsregeln[std::size_t(i)];
         const QString& text = zeilen[i];
@@ -168,10 +244,15 @@ std::optional<qsizetype> einstellungenLesen(const QStringList& zeilen, Leseergeb
         const int wert = werte.*regel.feld;
         if (!ergebnis.gilt(regel.einstellung) || wert >= regel.mindestens)
             continue;
-        verwerfen(regel, QStringLiteral("%1 ist %2, muss aber mindestens %3 sein.")
-                             .arg(QString::fromUtf16(regel.name))
-                             .arg(wert)
-                             .arg(regel.mindestens));
+        // A 0 read from a line without a number: what stands there is the better reason.
+        const qsizetype i = zeileDer(regel.einstellung) - 1;
+        if (i < vorhanden && !istZahl(zeilen[i]))
+            verwerfen(regel, keineZahl(zeilen[i], regel.objekt));
+        else
+            verwerfen(regel, QStringLiteral("%1 ist %2, muss aber mindestens %3 sein.")
+                                 .arg(QString::fromUtf16(regel.name))
+                                 .arg(wert)
+                                 .arg(regel.mindestens));
         if (abbrechen)
             return std::nullopt;
     }
@@ -237,6 +318,35 @@ void ersetzungNotieren(Leseergebnis& ergebnis, const Ablage& platz, const QStrin
     ergebnis.ersetztBisZeile = zeile;
 }
 
+// " #" or "# " before line bis: an end mark that is none because of its space.
+QString endmarkeMitLeerzeichen(const QStringList& zeilen, qsizetype erste, qsizetype bis)
+{
+    for (qsizetype i = erste; i < bis; ++i)
+        if (zeilen[i] != QStringLiteral("#") && zeilen[i].trimmed() == QStringLiteral("#"))
+            return QStringLiteral(" In Zeile %1 steht %2: Mit dem Leerzeichen dabei beendet es die Liste nicht; "
+                                  "löschen Sie das Leerzeichen.")
+                .arg(i + 1)
+                .arg(zitat(zeilen[i]));
+    return QString();
+}
+
+// The checker's note on words after the "#" line: it may stand too early.
+void woerterNachDemEnde(const QStringList& zeilen, qsizetype ab, Leseergebnis& ergebnis)
+{
+    for (qsizetype i = ab; i < zeilen.size(); ++i) {
+        const QString wort = zeilen[i].trimmed();
+        if (wort.isEmpty())
+            continue;
+        const int laenge = zeichenzahl(wort);
+        if (!wort.contains(u' ') && laenge >= 7 && laenge <= kMaxWortlaenge)
+            ergebnis.hinweise.push_back(
+                {int(i + 1), QStringLiteral("Nach der Zeile mit # steht noch %1; Ziehen liest es nicht, denn das # "
+                                            "beendet die Wortliste. Gehört es dazu, setzen Sie das # dahinter.")
+                                 .arg(zeilenwortObjekt(wort))});
+        return; // only the first line after the list tells whether the "#" stands too early
+    }
+}
+
 // Line erste onward: the words, up to a line that holds "#" alone.
 void wortlisteLesen(const QStringList& zeilen, qsizetype erste, Leseergebnis& ergebnis, bool abbrechen)
 {
@@ -252,10 +362,35 @@ void wortlisteLesen(const QStringList& zeilen, qsizetype erste, Leseergebnis& er
             grund =
                 QStringLiteral("Die Zeile ist zu lang (%1 Zeichen, höchstens %2).").arg(laenge).arg(kMaxZeilenlaenge);
         const Ablage platz = grund.isEmpty() ? ablage.fuer(laenge) : ablage;
-        if (grund.isEmpty() && wort == QStringLiteral("#"))
+        if (grund.isEmpty() && wort == QStringLiteral("#")) {
+            if (!abbrechen)
+                woerterNachDemEnde(zeilen, i + 1, ergebnis);
             return;
+        }
         if (grund.isEmpty())
             grund = ablagefehler(wort, laenge, platz.level(), levelAnzahl, levelAnzahlGilt);
+        // A short number failing as the first word: the settings have moved down by a line.
+        if (!grund.isEmpty() && i == erste && nurZiffern(wort))
+            grund = QStringLiteral("Hier steht die Zahl %1, erwartet ist das erste Wort. Steht über den Einstellungen "
+                                   "eine Zeile zu viel, etwa eine leere?")
+                        .arg(zitat(wort));
+        // A sentence where a word fails: the explanation after the list, whose "#" line is missing or
+        // has a space beside it. Named once; what follows would only repeat it line by line.
+        if (!grund.isEmpty() && wort.trimmed().contains(u' ') && laenge > kMaxWortlaenge) {
+            ergebnis.fehler.push_back(
+                {zeile, QStringLiteral("Hier steht ein Satz statt eines Wortes (%1). Fehlt davor die Zeile, in der "
+                                       "nur das Zeichen # steht? Sie beendet die Wortliste; was danach kommt, liest "
+                                       "Ziehen nicht.%2")
+                            .arg(zitat(wort), endmarkeMitLeerzeichen(zeilen, erste, i))});
+            return;
+        }
+        // (An end mark with a space is named where the list then fails, see endmarkeMitLeerzeichen.)
+        if (!abbrechen && grund.isEmpty() && wort.trimmed() != QStringLiteral("#")) {
+            if (const QString rand = randLeerzeichen(wort); !rand.isEmpty()) {
+                ergebnis.befunde.push_back({zeile, rand});
+                ++ergebnis.abweichungen;
+            }
+        }
         if (!grund.isEmpty()) {
             ergebnis.fehler.push_back({zeile, grund});
             if (abbrechen)
@@ -283,6 +418,13 @@ Leseergebnis woerterLesen(const QStringList& zeilen, Lesemodus modus)
     ergebnis.woerter =
         WortTabelle(ergebnis.gilt(Einstellung::LevelAnzahl) ? int(e.levelAnzahl) : kHoechstesLevel, e.worteJeLevel);
     wortlisteLesen(zeilen, *ersteWortzeile, ergebnis, abbrechen);
+    // Having judged no setting, the checker still has to know whether Ziehen refuses the file as it
+    // reads it, lines moved or not.
+    if (!abbrechen && ergebnis.einstellungenVerschoben && ergebnis.fehler.empty()) {
+        const Leseergebnis streng = woerterLesen(zeilen, Lesemodus::Abbrechen);
+        if (!streng.geladen())
+            ergebnis.fehler.push_back(streng.fehler.front());
+    }
     return ergebnis;
 }
 
@@ -322,43 +464,14 @@ Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus)
     return zeilenLesen(*text, modus);
 }
 
-QStringList mitgelieferteBeispielOrdner()
-{
-    // Set by the build: the installed sample's folder and the build folder's, each seen from the
-    // programs' folder.
-    return QString::fromUtf8(ZIEHEN_BEISPIEL_ORDNER).split(u'|', Qt::SkipEmptyParts);
-}
-
 std::vector<WoerterOrt> woerterOrte(const QString& programmOrdner, const QStringList& beispielOrdner)
 {
-    const QString name = QStringLiteral("Woerter.dat");
-    const QDir programme(programmOrdner);
-    std::vector<WoerterOrt> orte;
-    const auto dazu = [&orte](WoerterOrt::Art art, const QString& pfad) {
-        const QString sauber = QDir::toNativeSeparators(QDir::cleanPath(pfad));
-        if (std::none_of(orte.begin(), orte.end(), [&](const WoerterOrt& ort) { return ort.pfad == sauber; }))
-            orte.push_back({art, sauber});
-    };
-    const QString eigener = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    dazu(WoerterOrt::Art::Benutzer, eigener + QStringLiteral("/pultino/") + name);
-    dazu(WoerterOrt::Art::BeiDenProgrammen, programme.absoluteFilePath(name));
-    for (const QString& ordner : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
-        if (ordner != eigener)
-            dazu(WoerterOrt::Art::System, ordner + QStringLiteral("/pultino/") + name);
-    for (const QString& ordner : beispielOrdner) {
-        const QString voll = programme.absoluteFilePath(ordner);
-        if (QFileInfo(voll).isDir())
-            dazu(WoerterOrt::Art::Beispiel, voll + u'/' + name);
-    }
-    return orte;
+    return pultino::dateiOrte(QStringLiteral("Woerter.dat"), programmOrdner, beispielOrdner);
 }
 
 QString woerterDatei(const std::vector<WoerterOrt>& orte)
 {
-    for (const WoerterOrt& ort : orte)
-        if (QFileInfo(ort.pfad).isFile())
-            return ort.pfad;
-    return QString();
+    return pultino::ersteVorhandene(orte);
 }
 
 QString beschreibung(WoerterOrt::Art art)

@@ -3,6 +3,8 @@
 // The word file of the drag exercise: four settings, then the words sorted by length, up to a line
 // that holds "#" alone. Everything here works on the file's lines, without a window.
 
+#include <pultino/core/dateiorte.h>
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -92,6 +94,15 @@ struct Leseergebnis {
     std::set<Einstellung> verworfen;
     WortTabelle woerter;
     std::vector<Befund> fehler; // the file loads only when this is empty
+    // Found in the checker's mode only: what loads but is not what the teacher meant (a word with a
+    // space at its end, a number where a word is expected), each at its own line; and what is worth
+    // knowing (words after the "#" line).
+    std::vector<Befund> befunde;
+    std::vector<Befund> hinweise;
+    // The checker found a settings line without a number and judged no setting (see befunde above).
+    bool einstellungenVerschoben = false;
+    // How many of befunde still let the exercise play to its end (a space at a word's end).
+    int abweichungen = 0;
     // False when the file could not be read or decoded; fehler then holds that one reason.
     bool inhaltGelesen = true;
     // Words that overwrote the last entry of a full level (no failure). Only the checker's mode notes
@@ -117,27 +128,14 @@ Leseergebnis woerterBytesLesen(const QByteArray& bytes, Lesemodus modus = Lesemo
 Leseergebnis woerterDateiLesen(const QString& pfad, Lesemodus modus = Lesemodus::Abbrechen);
 
 // A place where Ziehen looks for its word list, and whose list would lie there.
-struct WoerterOrt {
-    enum class Art {
-        Benutzer,         // the user's own: $XDG_CONFIG_HOME/pultino (~/.config/pultino)
-        BeiDenProgrammen, // beside the programs, where a teacher put it on purpose
-        System,           // for every user of the machine: $XDG_CONFIG_DIRS/pultino (/etc/xdg/pultino)
-        Beispiel,         // the sample the suite brings, under its own install prefix or build folder
-    };
-    Art art;
-    QString pfad; // full path of the file
-};
-
-// The folders the build compiled in as the sample's: relative to the programs' folder, or absolute
-// where the suite was configured with an absolute configuration folder (the package's /etc).
-QStringList mitgelieferteBeispielOrdner();
+using WoerterOrt = pultino::DateiOrt;
 
 // Where Ziehen looks for its word list, in this order: the user's own list, a list beside the programs,
 // the system's, then the sample the suite brings. The sample's folders are given relative to the
 // programs' folder (an installed suite's <prefix>/etc/xdg/pultino, the build folder's etc/xdg/pultino)
 // and are listed only where that folder exists. A place that comes twice is listed once, first.
 std::vector<WoerterOrt> woerterOrte(const QString& programmOrdner,
-                                    const QStringList& beispielOrdner = mitgelieferteBeispielOrdner());
+                                    const QStringList& beispielOrdner = pultino::mitgelieferteBeispielOrdner());
 // The first of those places that holds the file; an empty text when none does.
 QString woerterDatei(const std::vector<WoerterOrt>& orte);
 // What a place is, for a teacher: "Ihre eigene Liste" …

@@ -57,7 +57,10 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
     Pruefbericht bericht;
     bericht.probleme = gelesen.fehler;
     bericht.laedt = gelesen.geladen();
+    bericht.probleme.insert(bericht.probleme.end(), gelesen.befunde.begin(), gelesen.befunde.end());
+    bericht.abweichungen = gelesen.abweichungen;
     bericht.hinweise = gelesen.ersetzt;
+    bericht.hinweise.insert(bericht.hinweise.end(), gelesen.hinweise.begin(), gelesen.hinweise.end());
     if (gelesen.ersetztAnzahl > int(gelesen.ersetzt.size()))
         bericht.hinweise.push_back(
             {gelesen.ersetztBisZeile,
@@ -94,7 +97,7 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
         bericht.probleme.push_back(
             {zeileDer(Einstellung::LevelAnzahl),
              QStringLiteral("Die Anzahl der Level ist %1, Wörter gibt es aber nur für die Level 1 bis %2 (7 bis %3 "
-                            "Zeichen): Ab Level %4 kommt ein leeres Wort, und die Übung endet nicht.")
+                            "Zeichen): Bei Level %4 sagt Ziehen, dass es kein Wort gibt, und die Übung endet dort.")
                  .arg(e.levelAnzahl)
                  .arg(kHoechstesLevel)
                  .arg(kMaxWortlaenge)
@@ -117,10 +120,12 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
             const QString wort = woerter.wort(level, eintrag);
             const int laenge = zeichenzahl(wort);
             if (wort.isEmpty()) {
+                // Ziehen never draws it; the level has one word fewer than the file means.
                 bericht.probleme.push_back(
-                    {zeile, QStringLiteral("Eine leere Zeile steht als Wort in Level %1: Ein "
-                                           "leeres Wort hat keine Kacheln und hält die Übung an.")
+                    {zeile, QStringLiteral("Eine leere Zeile steht als Wort in Level %1. Ziehen überspringt sie, "
+                                           "das Level hat so ein Wort weniger. Löschen Sie die leere Zeile.")
                                 .arg(level)});
+                ++bericht.abweichungen;
                 continue;
             }
             // Shorter words join the level of the longest word before them; they play as well.
@@ -137,20 +142,33 @@ Pruefbericht woerterPruefen(const Leseergebnis& gelesen)
                                                                   "Buchstaben.")
                                                        .arg(zitat(wort), zeichen)});
         }
+        int mitWort = 0;
+        for (int eintrag = 1; eintrag <= woerter.worteJeLevel(); ++eintrag)
+            mitWort += !woerter.wort(level, eintrag).isEmpty();
+        if (mitWort == 0) {
+            levelProbleme.push_back({0, QStringLiteral("Level %1 (Wörter mit %2 Zeichen) hat kein Wort: Dort sagt "
+                                                       "Ziehen, dass es kein Wort gibt, und die Übung endet. "
+                                                       "Schreiben Sie %3 Wörter mit %2 Zeichen an ihren Platz in der "
+                                                       "Liste.")
+                                            .arg(level)
+                                            .arg(level + 6)
+                                            .arg(woerter.worteJeLevel())});
+            continue;
+        }
         if (leer.empty())
             continue;
-        const int belegt = woerter.belegt(level);
         const QString eintraege = leer.size() == 1 && leer.front().first == leer.front().second
                                       ? QStringLiteral("Eintrag %1 ist leer").arg(bereiche(leer))
                                       : QStringLiteral("die Einträge %1 sind leer").arg(bereiche(leer));
         levelProbleme.push_back(
-            {0, QStringLiteral("Level %1 (Wörter mit %2 Zeichen) hat %3 von %4 Wörtern; %5. Ein leerer Eintrag "
-                               "kann gezogen werden und hält die Übung an.")
+            {0, QStringLiteral("Level %1 (Wörter mit %2 Zeichen) hat %3 von %4 Wörtern; %5. Ziehen nimmt dann nur "
+                               "die vorhandenen Wörter.")
                     .arg(level)
                     .arg(level + 6)
-                    .arg(belegt)
+                    .arg(mitWort)
                     .arg(woerter.worteJeLevel())
                     .arg(eintraege)});
+        ++bericht.abweichungen;
     }
 
     nachZeile(bericht.probleme);
@@ -175,6 +193,9 @@ QStringList berichtZeilen(const Pruefbericht& bericht)
         zeilen.append(QStringLiteral("In Ordnung: Die Übung lässt sich mit dieser Datei bis zum Ende spielen."));
     else if (!bericht.laedt)
         zeilen.append(anzahl + QStringLiteral(": Ziehen lädt diese Datei nicht, die Übung startet nicht."));
+    else if (!bericht.endetVorzeitig())
+        zeilen.append(anzahl + QStringLiteral(": Die Übung lässt sich spielen, aber nicht so, wie die Datei es "
+                                              "vorsieht."));
     else
         zeilen.append(anzahl + QStringLiteral(": Die Übung lässt sich mit dieser Datei nicht bis zum Ende spielen."));
     return zeilen;

@@ -139,8 +139,18 @@ void ZiehenUebung::laden()
 
 void ZiehenUebung::neuesWort()
 {
+    // Only entries that hold a word are drawn: an empty one would leave the learner at a board without
+    // tiles. With every entry filled this is the plain draw of one entry among all.
+    std::vector<int> mitWort;
+    for (int eintrag = 1; eintrag <= einstellungen_.worteJeLevel; ++eintrag)
+        if (!woerter_.wort(level_, eintrag).isEmpty())
+            mitWort.push_back(eintrag);
+    if (mitWort.empty()) {
+        beenden(keinWortMeldung(level_));
+        return;
+    }
     welt_.zufallNeuSaeen();
-    wortnummer_ = wortnummerFuer(einstellungen_.worteJeLevel, welt_.zufall());
+    wortnummer_ = mitWort[std::size_t(wortnummerFuer(int(mitWort.size()), welt_.zufall()) - 1)];
     wort_ = woerter_.wort(level_, wortnummer_);
     buchstaben_ = zeichenVon(wort_);
     // Loading refuses longer words; the bound only keeps the arrays safe.
@@ -259,19 +269,31 @@ void ZiehenUebung::wortAuswerten()
     runde_ = 1;
     ++level_;
     if (level_ > einstellungen_.levelAnzahl) {
-        welt_.meldung(schlussMeldung(), QString());
-        for (int i = 1; i <= wortlaenge_; ++i) {
-            kachel_(i).sichtbar = false;
-            ziel_(i).sichtbar = false;
-        }
-        trennlinieSichtbar_ = false;
-        wort_.clear();
-        beendet_ = true;
-        welt_.beenden();
+        beenden(schlussMeldung());
         return;
     }
     welt_.meldung(levelMeldung(), QString());
     neuesWort();
+}
+
+void ZiehenUebung::beenden(const QString& meldung)
+{
+    welt_.meldung(meldung, QString());
+    for (int i = 1; i <= kFelder; ++i) {
+        kachel_(i).sichtbar = false;
+        ziel_(i).sichtbar = false;
+    }
+    trennlinieSichtbar_ = false;
+    wort_.clear();
+    buchstaben_.clear();
+    wortlaenge_ = 0;
+    beendet_ = true;
+    welt_.beenden();
+}
+
+QString ZiehenUebung::keinWortMeldung(int level)
+{
+    return QStringLiteral("Für Level %1 steht in der Wortliste kein Wort, deshalb endet die Übung hier.").arg(level);
 }
 
 QString ZiehenUebung::levelMeldung()

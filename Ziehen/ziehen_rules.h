@@ -141,6 +141,8 @@ public:
     // The text of the level message: two lines with an empty line between them.
     static QString levelMeldung();
     static QString schlussMeldung();
+    // When a level has no word to draw: the exercise says so and ends.
+    static QString keinWortMeldung(int level);
 
 private:
     // Puts up a new word of the current level.
@@ -149,6 +151,8 @@ private:
     void kachelnStreuen();
     // After each placement: the next word, the next level or the end.
     void wortAuswerten();
+    // Says the message, clears the board and ends the exercise.
+    void beenden(const QString& meldung);
 
     Feld& kachel_(int i) { return kacheln_[std::size_t(i - 1)]; }
     Feld& ziel_(int i) { return ziele_[std::size_t(i - 1)]; }

@@ -8,6 +8,7 @@
 #include "texlauf_window.h"
 #include "zeichora_window.h"
 
+#include <beispiele.h>
 #include <guided_input/tastatur_fenster.h>
 #include <pultino/widgets/application.h>
 
@@ -69,9 +70,10 @@ int main(int argc, char** argv)
 
     std::unique_ptr<guided_input::EingabeFenster> fenster;
     if (programm == u"Texlauf")
-        fenster = std::make_unique<texlauf::TexlaufFenster>();
+        fenster = std::make_unique<texlauf::TexlaufFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf));
     else
-        fenster = std::make_unique<zeichora::ZeichoraFenster>();
+        fenster =
+            std::make_unique<zeichora::ZeichoraFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora));
     fenster->show();
     if (!QTest::qWaitForWindowExposed(fenster.get()))
         return 1;

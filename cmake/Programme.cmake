@@ -57,12 +57,15 @@ function(pultino_write_exercise_windows output_dir)
   foreach(programm IN LISTS PULTINO_UEBUNGEN)
     string(TOLOWER ${programm} folder)
     string(APPEND kopf "#include <${folder}_window.h>\n")
-    string(APPEND eintraege "    {\"${programm}\", ${folder}::kFensterGroesse, bauer<${folder}::${programm}Fenster>()},\n")
+    string(APPEND eintraege "    {\"${programm}\", ${folder}::kFensterGroesse, bauer<${folder}::${programm}Fenster>(),
+     bauerMitAufgaben<${folder}::${programm}Fenster>()},\n")
   endforeach()
   string(APPEND kopf [=[
 
+#include <guided_input/guided_input_rules.h>
 #include <pultino/widgets/screen_fit.h>
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 #include <type_traits>
@@ -82,10 +85,25 @@ constexpr Bauen bauer()
         return nullptr;
 }
 
+using BauenMitAufgaben = std::unique_ptr<QWidget> (*)(QList<guided_input::Aufgabe>);
+
+// How a typing exercise's window is built from the items it is to pose; none for any other window.
+template <class Fenster>
+constexpr BauenMitAufgaben bauerMitAufgaben()
+{
+    if constexpr (std::is_constructible_v<Fenster, QList<guided_input::Aufgabe>>)
+        return [](QList<guided_input::Aufgabe> aufgaben) -> std::unique_ptr<QWidget> {
+            return std::make_unique<Fenster>(std::move(aufgaben));
+        };
+    else
+        return nullptr;
+}
+
 struct Uebungsfenster {
     const char* programm;
     pultino::WindowLayout groesse;
     Bauen bauen;
+    BauenMitAufgaben mitAufgaben;
 };
 
 // In the order of the table.

@@ -26,6 +26,25 @@ function(pultino_core_only target)
   set_property(GLOBAL APPEND PROPERTY PULTINO_CORE_ONLY_TARGETS ${target})
 endfunction()
 
+# The samples of the files a teacher can replace: copied into the build tree's configuration folder
+# (where the programs of the build tree find them) and installed into the configuration folder.
+# Packaged with /etc as that folder, each is a conffile: a teacher's edits survive upgrades.
+set(PULTINO_BEISPIEL_UNTERORDNER xdg/pultino)
+set(PULTINO_BEISPIEL_ORDNER ${CMAKE_BINARY_DIR}/etc/${PULTINO_BEISPIEL_UNTERORDNER})
+add_custom_target(pultino_beispiele ALL)
+
+# pultino_beispieldatei(FILE) — examples/FILE as a sample; every program depends on the samples.
+function(pultino_beispieldatei file)
+  set(quelle ${PROJECT_SOURCE_DIR}/examples/${file})
+  add_custom_command(OUTPUT ${PULTINO_BEISPIEL_ORDNER}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${quelle} ${PULTINO_BEISPIEL_ORDNER}/${file}
+    DEPENDS ${quelle} VERBATIM)
+  string(MAKE_C_IDENTIFIER ${file} ziel)
+  add_custom_target(beispiel_${ziel} DEPENDS ${PULTINO_BEISPIEL_ORDNER}/${file})
+  add_dependencies(pultino_beispiele beispiel_${ziel})
+  install(FILES ${quelle} DESTINATION ${CMAKE_INSTALL_SYSCONFDIR}/${PULTINO_BEISPIEL_UNTERORDNER})
+endfunction()
+
 # All programs of the suite, without tests or tools: `cmake --build build --target programs`.
 add_custom_target(programs)
 
@@ -36,6 +55,7 @@ function(pultino_program name)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${PULTINO_INSTALL_LIBEXECDIR})
   add_dependencies(programs ${name})
+  add_dependencies(${name} pultino_beispiele)
 endfunction()
 
 # pultino_rules_test(NAME SOURCE LIBS...) — a window-free test.

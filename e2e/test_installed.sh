@@ -26,6 +26,13 @@ pruefen=$(command -v pultino-woerter-pruefen) || e2e_fail "pultino-woerter-pruef
   e2e_fail "pultino-woerter-pruefen refused the package's list (status $?)"
 grep -qF "$root/etc/xdg/pultino/Woerter.dat" "$E2E_TMP/pruefen.log" ||
   e2e_fail "pultino-woerter-pruefen does not name $root/etc/xdg/pultino/Woerter.dat"
+# The checker of every teacher's file passes the package's four samples and names each.
+(cd /tmp && pultino-pruefen) >"$E2E_TMP/pruefen-alle.log" 2>&1 ||
+  e2e_fail "pultino-pruefen refused the package's files (status $?)"$'\n'"$(cat "$E2E_TMP/pruefen-alle.log")"
+for file in Woerter.dat Texlauf.txt Zeichora.txt Normelo.txt; do
+  grep -qF "Datei: $root/etc/xdg/pultino/$file  (" "$E2E_TMP/pruefen-alle.log" ||
+    e2e_fail "pultino-pruefen does not name $root/etc/xdg/pultino/$file"
+done
 
 # Started from a folder that has nothing to do with the suite, through the link on the path.
 elsewhere=$E2E_TMP/irgendwo

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# What the package built by build-deb.sh must hold and declare: the programs in one folder, the two
-# commands on the path with their manual pages, the system-wide word list as a conffile and nowhere
-# else, desktop entries that start files of the package, stripped and hardened programs with their
+# What the package built by build-deb.sh must hold and declare: the programs in one folder, the three
+# commands on the path with their manual pages, the system-wide word list and texts as conffiles and
+# nowhere else, desktop entries that start files of the package, stripped and hardened programs with their
 # debug symbols beside, and the dependencies needed at run time.
 # Usage: packaging/check-deb.sh OUT
 set -uo pipefail
@@ -23,7 +23,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The suite's programs and fonts: programme.txt.
 mapfile -t suite < <(awk -F'|' '$1 == "programm" { print $2 }' "$top/programme.txt")
 mapfile -t font_packages < <(awk -F'|' '$1 == "schrift" { print $2 }' "$top/programme.txt")
-programs=("${suite[@]}" pultino-woerter-pruefen)
+programs=("${suite[@]}" pultino-woerter-pruefen pultino-pruefen)
 
 # Programs: all in /usr/lib/pultino, and nowhere else an executable file.
 for p in "${programs[@]}"; do
@@ -34,7 +34,8 @@ stray=$(cd "$root/pkg" && find . -type f -perm -u+x ! -path './usr/lib/pultino/*
 [ -z "$stray" ] || fail "executable files outside /usr/lib/pultino: $stray"
 
 # Commands on the path: relative links into that folder, each with its manual page.
-for link in "pultino ../lib/pultino/Pultino" "pultino-woerter-pruefen ../lib/pultino/pultino-woerter-pruefen"; do
+for link in "pultino ../lib/pultino/Pultino" "pultino-woerter-pruefen ../lib/pultino/pultino-woerter-pruefen" \
+            "pultino-pruefen ../lib/pultino/pultino-pruefen"; do
   read -r command target <<<"$link"
   [ -L "$root/pkg/usr/bin/$command" ] || { fail "/usr/bin/$command is not a link"; continue; }
   [ "$(readlink "$root/pkg/usr/bin/$command")" = "$target" ] ||
@@ -42,12 +43,14 @@ for link in "pultino ../lib/pultino/Pultino" "pultino-woerter-pruefen ../lib/pul
   [ -f "$root/pkg/usr/share/man/man1/$command.1.gz" ] || fail "no manual page $command(1)"
 done
 
-# The word list: the system-wide one under /etc, a conffile; no copy beside the programs.
-[ -f "$root/pkg/etc/xdg/pultino/Woerter.dat" ] || fail "/etc/xdg/pultino/Woerter.dat is missing"
-grep -qx /etc/xdg/pultino/Woerter.dat "$root/control/conffiles" 2>/dev/null ||
-  fail "/etc/xdg/pultino/Woerter.dat is not listed in conffiles"
-beside=$(cd "$root/pkg" && find . -name Woerter.dat ! -path ./etc/xdg/pultino/Woerter.dat)
-[ -z "$beside" ] || fail "Woerter.dat is installed elsewhere as well: $beside"
+# The teachers' files: the system-wide ones under /etc, conffiles; no copy beside the programs.
+for file in Woerter.dat Texlauf.txt Zeichora.txt Normelo.txt; do
+  [ -f "$root/pkg/etc/xdg/pultino/$file" ] || fail "/etc/xdg/pultino/$file is missing"
+  grep -qx "/etc/xdg/pultino/$file" "$root/control/conffiles" 2>/dev/null ||
+    fail "/etc/xdg/pultino/$file is not listed in conffiles"
+  beside=$(cd "$root/pkg" && find . -name "$file" ! -path "./etc/xdg/pultino/$file")
+  [ -z "$beside" ] || fail "$file is installed elsewhere as well: $beside"
+done
 
 # Desktop entries: one per program, ids example.pultino.<Program>, each starting a file of the package.
 for p in "${suite[@]}"; do
@@ -89,7 +92,7 @@ grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fai
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
 date=$(date -u -d "$(dpkg-parsechangelog -l "$top/debian/changelog" -S Date)" +%F)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package is $(dpkg-deb -f "$deb" Version), the changelog says $version"
-for page in pultino pultino-woerter-pruefen; do
+for page in pultino pultino-woerter-pruefen pultino-pruefen; do
   zcat "$root/pkg/usr/share/man/man1/$page.1.gz" 2>/dev/null | head -n 1 | grep -qF "\"Pultino $version\"" ||
     fail "$page(1) does not say Pultino $version"
 done

@@ -95,7 +95,7 @@ step "Sanitizer tests"
 ctest --preset asan -j "$jobs" || failed=1
 
 if [ -x Ziehen/fuzz/run.sh ]; then
-  step "Fuzzing the word-file reader"
+  step "Fuzzing the file readers"
   Ziehen/fuzz/run.sh 60 || failed=1
 fi
 

@@ -4,6 +4,7 @@
 #include "texlauf_texte.h"
 #include "texlauf_window.h"
 
+#include <beispiele.h>
 #include <pultino/widgets/look.h>
 #include <pultino/widgets/services.h>
 
@@ -40,11 +41,11 @@ constexpr qsizetype kBoxLimit = 32767;
 // paragraph whole at every change; without its limit, a paragraph of a megabyte cost half a second a key.)
 QString bigText(qsizetype length, QChar separator)
 {
-    const QStringList texts = texlauf::vorgabeTexte();
+    const QList<guided_input::Aufgabe> texts = lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf);
     QString text;
     text.reserve(length);
     for (qsizetype i = 0; text.size() < length; ++i)
-        text += texts.at(i % texts.size()) + separator;
+        text += texts.at(i % texts.size()).ziel + separator;
     text.truncate(length);
     return text;
 }
@@ -94,7 +95,7 @@ private Q_SLOTS:
 #ifndef Q_OS_LINUX
         QSKIP("reads the resident memory from /proc");
 #endif
-        auto w = std::make_unique<texlauf::TexlaufFenster>();
+        auto w = std::make_unique<texlauf::TexlaufFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         auto* eingabe = w->findChild<QPlainTextEdit*>(QStringLiteral("eingabe"));
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("weiterKnopf")), Qt::LeftButton);
         QVERIFY(eingabe->isEnabled());
         QVERIFY(eingabe->hasFocus());
-        const QString ziel = texlauf::vorgabeTexte().first();
+        const QString ziel = lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf).first().ziel;
         QCOMPARE(w->kurs().ansicht().vorlage, ziel);
         QApplication::processEvents();
 

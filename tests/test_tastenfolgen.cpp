@@ -6,6 +6,7 @@
 #include "texlauf_texte.h"
 #include "zeichora_rules.h"
 
+#include <beispiele.h>
 #include <guided_input/tastatur.h>
 
 #include <QHash>
@@ -89,9 +90,9 @@ QHash<QChar, QString> tastenVonDerTastatur()
 QStringList alleZiele()
 {
     QStringList ziele;
-    for (const auto& aufgabe : zeichora::ZeichoraUebung::tabelle() + normelo::NormeloUebung::tabelle())
-        ziele << aufgabe.ziel;
-    ziele << texlauf::vorgabeTexte();
+    for (const lehrstoff::Uebung uebung : lehrstoff::kAlleUebungen)
+        for (const auto& aufgabe : lehrstoff::testing::beispiel(uebung))
+            ziele << aufgabe.ziel;
     return ziele;
 }
 

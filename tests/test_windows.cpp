@@ -2,6 +2,7 @@
 // (QT_SCALE_FACTOR): the client area keeps its size in twips, every fixed caption fits its box with
 // the font it really gets, and a screen reader finds a name for every control a person can reach.
 #include <auswahl_window.h>
+#include <beispiele.h>
 #include <guided_input/guided_input_window.h>
 #include <uebungsfenster.h>
 #include <uebungskacheln.h>
@@ -17,6 +18,7 @@
 #include <pultino/widgets/twips.h>
 
 #include <QAccessible>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -90,9 +92,14 @@ std::unique_ptr<QWidget> baue(const QString& programm)
         return std::make_unique<ziehen::ZiehenFenster>(daten.einstellungen, std::move(daten.woerter), std::move(welt));
     }
     if (const programme::Uebungsfenster* u = uebungsfenster(programm)) {
-        if (!u->bauen)
-            qFatal("%s needs something to build its window that this test does not give it", u->programm);
-        return u->bauen();
+        if (u->bauen)
+            return u->bauen();
+        // A typing exercise poses the items of its sample file.
+        for (const lehrstoff::Uebung uebung : lehrstoff::kAlleUebungen) {
+            if (u->mitAufgaben && QFileInfo(lehrstoff::dateiname(uebung)).completeBaseName() == programm)
+                return u->mitAufgaben(lehrstoff::testing::beispiel(uebung));
+        }
+        qFatal("%s needs something to build its window that this test does not give it", u->programm);
     }
     if (programm == u"Pultino")
         return std::make_unique<auswahl::AuswahlFenster>([](const QString&, QString*) { return true; });

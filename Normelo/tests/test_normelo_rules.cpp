@@ -1,6 +1,7 @@
 // The DIN exercise: its table, and the solution reveal with the flag that holds "Weiter" back.
 #include "normelo_rules.h"
 
+#include <beispiele.h>
 #include <pultino/core/text.h>
 
 #include <QTest>
@@ -25,7 +26,7 @@ class NormeloRulesTest : public QObject {
 private Q_SLOTS:
     void tableHoldsTaskSolutionAndHint()
     {
-        const QList<guided_input::Aufgabe> t = NormeloUebung::tabelle();
+        const QList<guided_input::Aufgabe> t = lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo);
         QCOMPARE(t.size(), 24);
         for (qsizetype i = 0; i < t.size(); ++i) {
             const guided_input::Aufgabe& z = t.at(i);
@@ -61,12 +62,12 @@ private Q_SLOTS:
         QFETCH(QString, eingabe);
         QFETCH(bool, weiter);
         QFETCH(bool, falsch);
-        NormeloUebung u;
+        NormeloUebung u{lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo)};
         QCOMPARE(u.kurs().ansicht().hinweis, NormeloUebung::anleitung());
         while (u.kurs().aufgabeNr() < item)
             u.kurs().weiter();
-        QCOMPARE(u.kurs().ansicht().vorlage, NormeloUebung::tabelle().at(item).vorlage);
-        QCOMPARE(u.kurs().ansicht().hinweis, NormeloUebung::tabelle().at(item).hinweis);
+        QCOMPARE(u.kurs().ansicht().vorlage, lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo).at(item).vorlage);
+        QCOMPARE(u.kurs().ansicht().hinweis, lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo).at(item).hinweis);
         QCOMPARE(u.kurs().ansicht().restAnzahl, QStringLiteral("...noch %1").arg(23 - item));
         u.kurs().eingabeGeaendert(eingabe);
         QCOMPARE(u.kurs().ansicht().weiterSichtbar, weiter);
@@ -75,7 +76,7 @@ private Q_SLOTS:
 
     void revealThenRepeatThenType()
     {
-        NormeloUebung u;
+        NormeloUebung u{lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo)};
         u.loesungZeigen();
         QVERIFY(u.kurs().ansicht().eingabe.isEmpty());
         QVERIFY(!u.kurs().ansicht().eingabeBereit);
@@ -99,7 +100,7 @@ private Q_SLOTS:
     // repeated the input and typed it, also on the next item.
     void revealHoldsWeiterBackUntilRepeat()
     {
-        NormeloUebung u;
+        NormeloUebung u{lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo)};
         u.loesungZeigen();
         QVERIFY(!u.loesungGezeigt());
 

@@ -2,6 +2,7 @@
 // "Eingabe wieder- holen"; before the first task it does nothing.
 #include "normelo_window.h"
 
+#include <beispiele.h>
 #include <call_recorder.h>
 #include <pultino/widgets/colors.h>
 #include <pultino/widgets/look.h>
@@ -23,7 +24,7 @@ private Q_SLOTS:
 
     void revealsIntoTheBox()
     {
-        NormeloFenster w;
+        NormeloFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo)};
         QVERIFY(pultino::testing::showActive(w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Übungen zur DIN 5008"));
         auto* loesung = w.findChild<QPushButton*>(QStringLiteral("loesungKnopf"));

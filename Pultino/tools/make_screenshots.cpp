@@ -2,6 +2,7 @@
 // screenshots that the launcher shows on its tiles (boxes of 176 × 112 pixels, stored at twice that,
 // 352 × 224, so that they stay sharp on a screen scaled to 200 %; JPEG).
 // Usage: make_screenshots OUTPUT_FOLDER WORD_FILE
+#include <beispiele.h>
 #include <pultino/core/random.h>
 #include <pultino/widgets/look.h>
 #include <pultino/widgets/plattform_aussenwelt.h>
@@ -179,21 +180,24 @@ int main(int argc, char** argv)
          }},
         {QStringLiteral("Zeichora"),
          [&] {
-             auto fenster = std::make_unique<zeichora::ZeichoraFenster>();
+             auto fenster =
+                 std::make_unique<zeichora::ZeichoraFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora));
              tippe(*fenster, QStringLiteral("wissbeg"));
              mache(verkleinert(*fenster), QStringLiteral("Zeichora"));
              return true;
          }},
         {QStringLiteral("Normelo"),
          [&] {
-             auto fenster = std::make_unique<normelo::NormeloFenster>();
+             auto fenster =
+                 std::make_unique<normelo::NormeloFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo));
              tippe(*fenster, QStringLiteral("Schulze ./"));
              mache(verkleinert(*fenster), QStringLiteral("Normelo"));
              return true;
          }},
         {QStringLiteral("Texlauf"),
          [&] {
-             auto fenster = std::make_unique<texlauf::TexlaufFenster>();
+             auto fenster =
+                 std::make_unique<texlauf::TexlaufFenster>(lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf));
              tippe(*fenster, QStringLiteral("Das ist der erste Beispieltext. Schreiben Sie"));
              mache(ganzeBreite(*fenster), QStringLiteral("Texlauf"));
              return true;

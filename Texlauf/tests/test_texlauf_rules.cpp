@@ -2,6 +2,7 @@
 #include "texlauf_rules.h"
 
 #include <aussenwelt_protokoll.h>
+#include <beispiele.h>
 #include <guided_input/tastatur.h>
 
 #include <QTest>
@@ -30,7 +31,7 @@ struct Lauf {
     QString titel() const { return u.fenstertitel(); }
 
     pultino::testing::AussenweltProtokoll welt;
-    TexlaufUebung u{welt.aussenwelt()};
+    TexlaufUebung u{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf), welt.aussenwelt()};
 };
 
 } // namespace
@@ -39,6 +40,27 @@ class TexlaufRulesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A teacher's file of two texts: the counter counts them, each text's keystrokes are its own, and
+    // after the second the closing message comes.
+    void aFileOfTwoTexts()
+    {
+        pultino::testing::AussenweltProtokoll welt;
+        TexlaufUebung u{
+            {{.vorlage = QStringLiteral("Hallo Welt."), .ziel = QStringLiteral("Hallo Welt."), .hinweis = {}},
+             {.vorlage = QStringLiteral("Gut!"), .ziel = QStringLiteral("Gut!"), .hinweis = {}}},
+            welt.aussenwelt()};
+        u.kurs().weiter();
+        QCOMPARE(u.kurs().ansicht().restAnzahl, QStringLiteral("...noch 1"));
+        QCOMPARE(u.fenstertitel(), QStringLiteral("Schreibtraining 13 Anschläge"));
+        u.kurs().eingabeGeaendert(QStringLiteral("Hallo Welt."));
+        u.kurs().weiter();
+        QCOMPARE(u.kurs().ansicht().restAnzahl, QStringLiteral("...noch 0"));
+        QCOMPARE(u.fenstertitel(), QStringLiteral("Schreibtraining 6 Anschläge"));
+        u.kurs().eingabeGeaendert(QStringLiteral("Gut!"));
+        u.kurs().weiter();
+        QCOMPARE(welt.calls.count(QStringLiteral("ende")), 1);
+    }
+
     void keystrokes_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,9 +1,11 @@
-// The 21 texts to copy, checked against figures written down independently of them: for each text
-// its length, its capitals, the other characters that need Shift or AltGr, the characters above the
-// ASCII range and the keystroke count the program shows for it. Whoever rewords a text has to keep
-// these figures, and the wording has to keep the rules a learner relies on.
+// The 21 texts of the sample Texlauf.txt, checked against figures written down independently of them:
+// for each text its length, its capitals, the other characters that need Shift or AltGr, the characters
+// above the ASCII range and the keystroke count the program shows for it. Whoever rewords a text has to
+// keep these figures, and the wording has to keep the rules a learner relies on.
 #include "texlauf_rules.h"
 #include "texlauf_texte.h"
+
+#include <beispiele.h>
 
 #include <QMap>
 #include <QRegularExpression>
@@ -21,6 +23,14 @@ Zaehlung z(std::initializer_list<std::pair<char16_t, int>> l)
     for (const auto& [c, n] : l)
         m.insert(QChar(c), n);
     return m;
+}
+
+QStringList beispielTexte()
+{
+    QStringList texte;
+    for (const guided_input::Aufgabe& a : lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf))
+        texte << a.ziel;
+    return texte;
 }
 
 bool istGrossbuchstabe(QChar c)
@@ -92,7 +102,7 @@ private Q_SLOTS:
             weitere += n;
         QCOMPARE(zeichen + grossbuchstaben + weitere, anschlaege);
 
-        const QStringList texte = texlauf::vorgabeTexte();
+        const QStringList texte = beispielTexte();
         QCOMPARE(texte.size(), 21);
         const QString text = texte.at(nr);
         QCOMPARE(text.size(), zeichen);
@@ -134,7 +144,7 @@ private Q_SLOTS:
         const QRegularExpression taste(QStringLiteral("\\[([^\\]]*)\\]"));
         const QRegularExpression leerzeichenVorSatzzeichen(QStringLiteral(" [,.!?:;)]"));
 
-        const QStringList texte = texlauf::vorgabeTexte();
+        const QStringList texte = beispielTexte();
         for (int nr = 0; nr < texte.size(); ++nr) {
             const QString& text = texte.at(nr);
             const QByteArray wo = "text " + QByteArray::number(nr);
@@ -160,7 +170,7 @@ private Q_SLOTS:
         const QString anleitung = texlauf::anleitung();
         QCOMPARE(anleitung.size(), 326);
         QVERIFY(anleitung.endsWith(QStringLiteral("Drücken Sie auf \"Start\"!")));
-        const QString text0 = texlauf::vorgabeTexte().at(0);
+        const QString text0 = beispielTexte().at(0);
         QCOMPARE(text0.count(u'"'), 2);
         QVERIFY(text0.contains(QStringLiteral("der Schalter \"Weiter\". ")));
     }

@@ -4,6 +4,7 @@
 #include "texlauf_window.h"
 
 #include <ansage_mithoerer.h>
+#include <beispiele.h>
 #include <call_recorder.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/look.h>
@@ -49,7 +50,7 @@ private Q_SLOTS:
 
     void opensWithTheInstruction()
     {
-        TexlaufFenster w;
+        TexlaufFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf)};
         shown(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Schreibtraining"));
         QCOMPARE(captionOf(w, "vorlage"), texlauf::anleitung());
@@ -57,6 +58,40 @@ private Q_SLOTS:
         auto* impressum = w.findChild<QLabel*>(QStringLiteral("impressum"));
         QVERIFY(impressum && !impressum->text().contains(u'\n'));
         QCOMPARE(impressum->toolTip(), QStringLiteral("Kontakt: kontakt@pultino.example"));
+    }
+
+    // A teacher's text of any length the check lets through is shown whole, at most one pixel smaller
+    // than the normal size, and its keystrokes are counted in the title: the longest texts of five
+    // estimated lines, one of wide letters and one of narrow ones.
+    void aTextTheCheckPassesIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::newRow("words of the sample") << QStringLiteral("Feststelltaste");
+        QTest::newRow("wide letters") << QStringLiteral("Wmw");
+        QTest::newRow("capitals kept together") << QStringLiteral("WMWM");
+        QTest::newRow("narrow letters") << QStringLiteral("lil");
+    }
+    void aTextTheCheckPassesIsShownWhole()
+    {
+        QFETCH(QString, wort);
+        QString text = wort;
+        while (lehrstoff::texlaufAnzeigeZeilen(text + u' ' + wort + u'.') <= lehrstoff::kTexlaufAnzeigeZeilen)
+            text += u' ' + wort;
+        text += u'.';
+        QVERIFY(lehrstoff::bytesLesen(lehrstoff::Uebung::Texlauf, text.toUtf8()).brauchbar());
+
+        TexlaufFenster w{{{.vorlage = text, .ziel = text, .hinweis = {}}}};
+        shown(w);
+        QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
+        auto* vorlage = w.findChild<QLabel*>(QStringLiteral("vorlage"));
+        QCOMPARE(pultino::caption(vorlage), text);
+        QVERIFY2(vorlage->font().pixelSize() >= 15, qPrintable(QString::number(vorlage->font().pixelSize())));
+        const QRect box = vorlage->contentsRect();
+        const QRect gebraucht =
+            QFontMetrics(vorlage->font()).boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
+        QVERIFY2(gebraucht.height() <= box.height(), qPrintable(QString::number(gebraucht.height())));
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("Schreibtraining %1 Anschläge").arg(texlauf::TexlaufUebung::anschlaegeVon(text)));
     }
 
     // Where two controls overlap, the one on top is drawn whole: the face over the end of
@@ -72,7 +107,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, oben);
         QFETCH(QString, unten);
-        TexlaufFenster w;
+        TexlaufFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf)};
         shown(w);
         QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
         QWidget* control = w.findChild<QWidget*>(oben);
@@ -91,7 +126,7 @@ private Q_SLOTS:
 
     void countsErrorsInTheCaption()
     {
-        TexlaufFenster w;
+        TexlaufFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf)};
         shown(w);
         QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
         // What a screen reader hears of it: each new count once, after "Eingabe falsch", and the result.
@@ -133,7 +168,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.eingabe());
 
         // Pasted at once, within the first second: a rating, no division by zero.
-        static_cast<QPlainTextEdit*>(w.eingabe())->insertPlainText(texlauf::vorgabeTexte().at(0));
+        static_cast<QPlainTextEdit*>(w.eingabe())
+            ->insertPlainText(lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf).at(0).ziel);
         QVERIFY(captionOf(w, "zeit").startsWith(QStringLiteral("ca. ")));
         QVERIFY(captionOf(w, "zeit").endsWith(QStringLiteral(" Anschläge pro min")));
         QCOMPARE(QApplication::focusWidget(), button(w, "weiterKnopf"));
@@ -154,7 +190,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, zeichen);
         QFETCH(bool, eingefuegt);
-        TexlaufFenster w;
+        TexlaufFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Texlauf)};
         shown(w);
         QTest::mouseClick(button(w, "weiterKnopf"), Qt::LeftButton);
         QTest::keyClicks(w.eingabe(), QStringLiteral("Das"));

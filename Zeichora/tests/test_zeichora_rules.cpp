@@ -1,6 +1,7 @@
 // The item table of the keyboard exercise: the forms the items must have, and what the course adds.
 #include "zeichora_rules.h"
 
+#include <beispiele.h>
 #include <pultino/core/text.h>
 
 #include <QRegularExpression>
@@ -14,7 +15,7 @@ class ZeichoraRulesTest : public QObject {
 private Q_SLOTS:
     void tableHoldsOneHintPerItem()
     {
-        const QList<guided_input::Aufgabe> t = ZeichoraUebung::tabelle();
+        const QList<guided_input::Aufgabe> t = lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora);
         QCOMPARE(t.size(), 31);
         QCOMPARE(t.at(4).hinweis, t.at(5).hinweis);
         QCOMPARE(t.at(4).hinweis, QStringLiteral("Auch bei dieser Abkürzung muss eine Leertaste geschrieben werden."));
@@ -48,7 +49,7 @@ private Q_SLOTS:
         QFETCH(int, item);
         QFETCH(QList<int>, codes);
         QList<int> actual;
-        const QString vorgabe = ZeichoraUebung::tabelle().at(item).ziel;
+        const QString vorgabe = lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora).at(item).ziel;
         for (const QChar c : vorgabe)
             actual << pultino::ansiCode(c);
         QCOMPARE(actual, codes);
@@ -56,7 +57,7 @@ private Q_SLOTS:
 
     void exampleAddressesHaveTheirForm()
     {
-        const QList<guided_input::Aufgabe> t = ZeichoraUebung::tabelle();
+        const QList<guided_input::Aufgabe> t = lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora);
         // Item 8: lower-case local part, at sign, one second-level label, ".de".
         QVERIFY(QRegularExpression(QStringLiteral("^[a-z0-9]+@[a-z0-9-]+\\.de$")).match(t.at(8).ziel).hasMatch());
         // Item 17: a host of three labels ending in ".de", directly followed by "/home.htm".
@@ -72,13 +73,13 @@ private Q_SLOTS:
     // the item from the first "Start" on.
     void hintFollowsTheItemAndThePromptShowsFromStart()
     {
-        ZeichoraUebung u;
+        ZeichoraUebung u{lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora)};
         QCOMPARE(u.kurs().ansicht().hinweis, ZeichoraUebung::anleitung());
         QVERIFY(u.kurs().ansicht().vorlage.isEmpty());
         QVERIFY(!u.aufforderungSichtbar());
         u.kurs().weiter();
         QCOMPARE(u.kurs().ansicht().vorlage, QStringLiteral("wissbegierig"));
-        QCOMPARE(u.kurs().ansicht().hinweis, ZeichoraUebung::tabelle().at(0).hinweis);
+        QCOMPARE(u.kurs().ansicht().hinweis, lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora).at(0).hinweis);
         QCOMPARE(u.kurs().ansicht().restAnzahl, QStringLiteral("...noch 30"));
         QVERIFY(u.aufforderungSichtbar());
         u.kurs().weiter();
@@ -107,7 +108,7 @@ private Q_SLOTS:
         QFETCH(int, item);
         QFETCH(QString, getippt);
         QFETCH(int, rotAb);
-        ZeichoraUebung u;
+        ZeichoraUebung u{lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora)};
         while (u.kurs().aufgabeNr() < item)
             u.kurs().weiter();
         int rot = 0;

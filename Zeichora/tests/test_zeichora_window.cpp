@@ -1,6 +1,7 @@
 // Zeichora's window: its title, the prompt that appears with the first item, and the hints.
 #include "zeichora_window.h"
 
+#include <beispiele.h>
 #include <call_recorder.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/look.h>
@@ -24,7 +25,7 @@ private Q_SLOTS:
 
     void promptAndHintsFollowTheItems()
     {
-        ZeichoraFenster w;
+        ZeichoraFenster w{lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora)};
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Tastatur kennen lernen"));
@@ -41,11 +42,11 @@ private Q_SLOTS:
         QTest::mouseClick(weiter, Qt::LeftButton);
         QVERIFY(aufforderung->isVisible());
         QCOMPARE(pultino::caption(vorlage), QStringLiteral("wissbegierig"));
-        QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::tabelle().at(0).hinweis);
+        QCOMPARE(pultino::caption(hinweis), lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora).at(0).hinweis);
         QTest::keyClicks(w.eingabe(), QStringLiteral("wissbegierig"));
         QTest::keyClick(weiter, Qt::Key_Return);
         QTRY_COMPARE(pultino::caption(vorlage), QStringLiteral("Computer"));
-        QCOMPARE(pultino::caption(hinweis), ZeichoraUebung::tabelle().at(1).hinweis);
+        QCOMPARE(pultino::caption(hinweis), lehrstoff::testing::beispiel(lehrstoff::Uebung::Zeichora).at(1).hinweis);
         // The prompt stays once it has come.
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("wiederholenKnopf")), Qt::LeftButton);
         QVERIFY(aufforderung->isVisible());

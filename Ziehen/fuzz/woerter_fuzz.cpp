@@ -25,8 +25,9 @@ bool gleich(const Befund& a, const Befund& b)
 }
 
 // Plays a loaded table as a test does (tests/spieler.h), for a bounded number of words: the tiles of
-// every word start inside the playing area, and the only messages are the level's and the last one.
-// True when the exercise reached its end.
+// every word start inside the playing area, and the only messages are the level's and a last one,
+// "Gut gemacht!" or, where a level has no word, the sentence that says so. True when the exercise
+// reached its end with "Gut gemacht!".
 bool spielen(const Leseergebnis& daten, int hoechstens)
 {
     const testing::Spiel spiel = testing::spielen(daten, 1, hoechstens, [](const ZiehenUebung& u) {
@@ -37,9 +38,15 @@ bool spielen(const Leseergebnis& daten, int hoechstens)
             pruefe(k.links >= 100 && k.links <= 8799 && k.oben >= 100 && k.oben <= 3399);
         }
     });
-    for (const QString& meldung : spiel.meldungen)
-        pruefe(meldung == ZiehenUebung::levelMeldung() || meldung == ZiehenUebung::schlussMeldung());
-    return spiel.beendet;
+    for (qsizetype i = 0; i + 1 < spiel.meldungen.size(); ++i)
+        pruefe(spiel.meldungen[i] == ZiehenUebung::levelMeldung());
+    if (spiel.meldungen.isEmpty())
+        return false;
+    const QString& letzte = spiel.meldungen.last();
+    const int level = spiel.meldungen.size(); // the level messages before it, plus the level it ends in
+    pruefe(letzte == ZiehenUebung::levelMeldung() || letzte == ZiehenUebung::schlussMeldung() ||
+           letzte == ZiehenUebung::keinWortMeldung(level));
+    return spiel.beendet && letzte == ZiehenUebung::schlussMeldung();
 }
 
 } // namespace
@@ -55,9 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pruefe(hinweis.zeile > 0);
 
     if (!streng.geladen()) {
-        // One failure, with a reason; the checker finds the same one first and never calls it playable.
+        // One failure, with a reason; the checker finds the same one first (unless it found the settings
+        // moved, which it names instead) and never calls it playable.
         pruefe(streng.fehler.size() == 1 && !streng.fehler.front().text.isEmpty());
-        pruefe(!alle.fehler.empty() && gleich(alle.fehler.front(), streng.fehler.front()));
+        pruefe(!alle.fehler.empty() &&
+               (alle.einstellungenVerschoben || gleich(alle.fehler.front(), streng.fehler.front())));
         pruefe(!bericht.spielbar());
         pruefe(!ladefehlerMeldung(QStringLiteral("Woerter.dat"), streng.fehler.front()).isEmpty());
         return 0;
@@ -71,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pruefe(t.belegt(level) <= t.worteJeLevel());
         for (int eintrag = 1; eintrag <= std::min(t.worteJeLevel(), 64); ++eintrag) {
             pruefe(zeichenzahl(t.wort(level, eintrag)) <= kMaxWortlaenge);
-            pruefe(t.wort(level, eintrag) == alle.woerter.wort(level, eintrag));
+            // (Unless the checker found the settings moved: then it reads the words with none of them.)
+            pruefe(alle.einstellungenVerschoben || t.wort(level, eintrag) == alle.woerter.wort(level, eintrag));
         }
     }
     // A file the checker passes plays to its end (checked where that takes few words).

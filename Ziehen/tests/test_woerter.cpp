@@ -92,6 +92,8 @@ void WoerterTest::lesen_data()
     QTest::newRow("ein Level ohne Wörter bleibt leer")
         << mit(kStandard, {"Fenster", "Kartoffel"}) << QList<int>{5, 100, 3, 7}
         << QStringList{"1/1=Fenster", "3/1=Kartoffel"};
+    QTest::newRow("sieben Ziffern als erstes Wort: ein Wort aus 7 Zeichen")
+        << mit(kStandard, {"1234567"}) << QList<int>{5, 100, 3, 7} << QStringList{"1/1=1234567"};
     QTest::newRow("13 Zeichen in Level 7")
         << mit(kStandard, {"Schmetterling"}) << QList<int>{5, 100, 3, 7} << QStringList{"7/1=Schmetterling"};
 }

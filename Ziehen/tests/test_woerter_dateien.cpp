@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace ziehen;
 using ziehen::testing::Spiel;
@@ -23,6 +24,7 @@ enum Urteil {
     kSpielbar = 0,   // loads and plays to its end
     kHaelt = 1,      // loads, but the exercise stops before its end
     kLaedtNicht = 2, // Ziehen refuses it
+    kWeicht = 3,     // loads and plays to its end, but not as the file means it
 };
 
 QByteArray datei(const QByteArray& einstellungen, const QList<QByteArray>& woerter, const QByteArray& ende = "\r\n")
@@ -69,8 +71,9 @@ void WoerterDateienTest::pruefenUndLaden_data()
     // One word per level, one round per level, two levels: small files that still go through a level.
     const QByteArray kopf = "1\r\n100\r\n1\r\n2\r\n";
 
+    const QByteArray muster = beispiel.readAll();
     QTest::newRow("die Beispieldatei (UTF-8)")
-        << beispiel.readAll() << int(kSpielbar) << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
+        << muster << int(kSpielbar) << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
     QTest::newRow("Windows-1252 lädt wie gemeint") << datei(kopf, {"Sch\xFCler", "Gr\xFCnkohl"}) << int(kSpielbar)
                                                    << QList<int>{} << QList<int>{} << QStringList{"In Ordnung"};
     // „Straße“ in Windows-1252 ends in the bytes DF 93, which happen to be a valid UTF-8 pair.
@@ -119,12 +122,58 @@ void WoerterDateienTest::pruefenUndLaden_data()
                                        << QList<int>{3} << QList<int>{} << QStringList{"Das Level steigt nie"};
     QTest::newRow("8 Level") << datei("1\r\n100\r\n1\r\n8\r\n", {"Fenster"}) << int(kHaelt)
                              << QList<int>{4, 0, 0, 0, 0, 0, 0} << QList<int>{}
-                             << QStringList{"nur für die Level 1 bis 7", "Level 2 (Wörter mit 8 Zeichen) hat 0 von 1"};
-    QTest::newRow("leere Zeile als Wort") << datei("2\r\n100\r\n1\r\n1\r\n", {"Fenster", ""}) << int(kHaelt)
-                                          << QList<int>{6} << QList<int>{} << QStringList{"Eine leere Zeile steht"};
-    QTest::newRow("leere Zeile ersetzt ein Wort")
-        << datei(kopf, {"Fenster", "", "Flugzeug"}) << int(kHaelt) << QList<int>{6} << QList<int>{6}
-        << QStringList{"Eine leere Zeile ersetzt das Wort „Fenster“ aus Zeile 5"};
+                             << QStringList{"nur für die Level 1 bis 7",
+                                            "Level 2 (Wörter mit 8 Zeichen) hat kein Wort"};
+    QTest::newRow("leere Zeile als Wort: übersprungen")
+        << datei("2\r\n100\r\n1\r\n1\r\n", {"Fenster", ""}) << int(kWeicht) << QList<int>{6} << QList<int>{}
+        << QStringList{"Eine leere Zeile steht als Wort in Level 1. Ziehen überspringt sie"};
+    QTest::newRow("leere Zeile ersetzt das einzige Wort eines Levels")
+        << datei(kopf, {"Fenster", "", "Flugzeug"}) << int(kHaelt) << QList<int>{6, 0} << QList<int>{6}
+        << QStringList{"Eine leere Zeile ersetzt das Wort „Fenster“ aus Zeile 5",
+                       "Level 1 (Wörter mit 7 Zeichen) hat kein Wort"};
+
+    // A slip in the sample, named where it is rather than by what follows from it.
+    QTest::newRow("ein Leerzeichen hinter einem Wort: an seiner Zeile, vor den Folgen")
+        << QByteArray(muster).replace("Teppich\r\n", "Teppich \r\n") << int(kWeicht) << QList<int>{8, 0}
+        << QList<int>{9, 13, 14}
+        << QStringList{"Zeile 8: Das Wort „Teppich “ endet mit einem Leerzeichen. Man sieht es nicht, aber es zählt "
+                       "als Zeichen mit: Das Wort hat so 8 Zeichen",
+                       "Level 1 (Wörter mit 7 Zeichen) hat 3 von 5 Wörtern; die Einträge 4 bis 5 sind leer. Ziehen "
+                       "nimmt dann nur die vorhandenen Wörter."};
+    QTest::newRow("ein Tab vor einem Wort")
+        << datei("3\r\n100\r\n1\r\n1\r\n", {"Fenster", "Schrank", "\tTasche"}) << int(kWeicht) << QList<int>{7}
+        << QList<int>{7} << QStringList{"Zeile 7: Das Wort „␉Tasche“ beginnt mit einem Tabulatorzeichen"};
+    QTest::newRow("eine Einstellungszeile fehlt: das Wort an ihrer Stelle")
+        << QByteArray(muster).replace("100\r\n", "") << int(kLaedtNicht) << QList<int>{4} << QList<int>{}
+        << QStringList{"Zeile 4: Hier steht „Fenster“, erwartet ist eine Zahl: die Anzahl der Level. Fehlt eine "
+                       "Einstellungszeile?"};
+    QTest::newRow("ein Wort auf Zeile 3: Ziehen liest 0 Runden, der Prüfbefehl nennt das Wort")
+        << datei("1\r\n100\r\ndrei\r\n2\r\n", {"Fenster", "Flugzeug"}) << int(kHaelt) << QList<int>{3} << QList<int>{}
+        << QStringList{"Zeile 3: Hier steht „drei“, erwartet ist eine Zahl: die Anzahl der Runden je Level."};
+    QTest::newRow("Leerzeichen und Tab vor einer Zahl: eine Zahl")
+        << datei(" 1\r\n100\r\n1\r\n\t2\r\n", {"Fenster", "Flugzeug"}) << int(kSpielbar) << QList<int>{} << QList<int>{}
+        << QStringList{"In Ordnung"};
+    QTest::newRow("ein Wort auf Zeile 3 und ein Wort über die Level: Ziehen lädt nicht, das wird gesagt")
+        << datei("2\r\n50\r\n#1\r\n1\r\n", {"Fenster", "Flugzeug"}) << int(kLaedtNicht) << QList<int>{3, 6}
+        << QList<int>{}
+        << QStringList{"Zeile 3: Hier steht „#1“, erwartet ist eine Zahl", "Zeile 6: Das Wort „Flugzeug“"};
+    QTest::newRow("eine leere erste Zeile")
+        << QByteArray("\r\n") + muster << int(kLaedtNicht) << QList<int>{1, 5} << QList<int>{}
+        << QStringList{"Zeile 1: Die Zeile ist leer, erwartet ist eine Zahl: die Anzahl der Wörter je Level.",
+                       "Zeile 5: Hier steht die Zahl „7“, erwartet ist das erste Wort."};
+    QTest::newRow("die Zeile mit # fehlt")
+        << QByteArray(muster).replace("\r\n#\r\n", "\r\n") << int(kLaedtNicht) << QList<int>{40} << QList<int>{}
+        << QStringList{"Zeile 40: Hier steht ein Satz statt eines Wortes („Erklärung für Lehrkräfte",
+                       "Fehlt davor die Zeile, in der nur das Zeichen # steht?"};
+    QTest::newRow("die Zeile mit # hat ein Leerzeichen")
+        << QByteArray(muster).replace("\r\n#\r\n", "\r\n# \r\n") << int(kLaedtNicht) << QList<int>{41}
+        << QList<int>{40, 40}
+        << QStringList{"Zeile 41: Hier steht ein Satz statt eines Wortes",
+                       "In Zeile 40 steht „# “: Mit dem Leerzeichen dabei beendet es die Liste nicht"};
+    QTest::newRow("die Zeile mit # steht zu früh")
+        << datei(kopf, {"Fenster", "#", "Flugzeug"}) << int(kHaelt) << QList<int>{0} << QList<int>{7}
+        << QStringList{"Level 2 (Wörter mit 8 Zeichen) hat kein Wort",
+                       "Zeile 7: Nach der Zeile mit # steht noch das Wort „Flugzeug“"};
 
     QTest::newRow("UTF-8 mit BOM, aber ein Windows-1252-Byte")
         << datei("\xEF\xBB\xBF" + kopf, {"Fenster", "Sch\xFCssel"}, "\n") << int(kLaedtNicht) << QList<int>{6}
@@ -200,13 +249,31 @@ void WoerterDateienTest::pruefenUndLaden()
         QVERIFY(ausgabe.endsWith(QStringLiteral("nicht bis zum Ende spielen.")));
         QVERIFY2(geladen.geladen(), qPrintable(geladen.geladen() ? QString() : geladen.fehler.front().text));
         break;
+    case kWeicht:
+        QVERIFY(!bericht.spielbar());
+        QVERIFY(ausgabe.endsWith(
+            QStringLiteral("Die Übung lässt sich spielen, aber nicht so, wie die Datei es vorsieht.")));
+        QVERIFY(geladen.geladen());
+        // Played to the end every time: no empty entry is ever drawn.
+        for (std::uint64_t saat = 1; saat <= 5; ++saat) {
+            const Spiel spiel = spielen(geladen, saat);
+            QVERIFY2(spiel.beendet, qPrintable(spiel.meldungen.join(u'|')));
+            QCOMPARE(spiel.meldungen.last(), ZiehenUebung::schlussMeldung());
+        }
+        break;
     case kLaedtNicht: {
         QVERIFY(!bericht.spielbar());
         QVERIFY(ausgabe.endsWith(QStringLiteral(": Ziehen lädt diese Datei nicht, die Übung startet nicht.")));
         QVERIFY(!geladen.geladen());
-        // Ziehen stops at the first failure, the checker's first finding.
-        QCOMPARE(geladen.fehler.front().zeile, bericht.probleme.front().zeile);
-        QCOMPARE(geladen.fehler.front().text, bericht.probleme.front().text);
+        // Ziehen stops at its first failure, which the checker names too: as its first finding, unless
+        // a line before it tells the cause (a settings line without a number).
+        QVERIFY(std::any_of(bericht.probleme.begin(), bericht.probleme.end(), [&](const Befund& b) {
+            return b.zeile == geladen.fehler.front().zeile && b.text == geladen.fehler.front().text;
+        }));
+        if (!woerterDateiLesen(pfad, Lesemodus::AlleFehler).einstellungenVerschoben) {
+            QCOMPARE(geladen.fehler.front().zeile, bericht.probleme.front().zeile);
+            QCOMPARE(geladen.fehler.front().text, bericht.probleme.front().text);
+        }
         const QString meldung = ladefehlerMeldung(pfad, geladen.fehler.front());
         QVERIFY2(meldung.contains(QStringLiteral("Datei: ") + pfad), qPrintable(meldung));
         if (geladen.fehler.front().zeile > 0)

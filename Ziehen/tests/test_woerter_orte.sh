@@ -18,6 +18,13 @@ sample_installed=$prefix/etc/xdg/pultino/Woerter.dat
 sample_built=$build/etc/xdg/pultino/Woerter.dat
 [ -f "$sample_built" ] || fail "the build tree holds no sample at $sample_built"
 [ ! -e "$build/bin/Woerter.dat" ] || fail "a sample lies beside the programs in $build/bin"
+# The typing exercises' samples lie beside the word list's, installed and in the build tree, and their
+# checker is installed beside the programs.
+for file in Texlauf.txt Zeichora.txt Normelo.txt; do
+  [ -f "$prefix/etc/xdg/pultino/$file" ] || fail "the sample $file is not installed in $prefix/etc/xdg/pultino"
+  [ -f "$build/etc/xdg/pultino/$file" ] || fail "the build tree holds no sample $file"
+done
+[ -x "$prefix/lib/pultino/pultino-pruefen" ] || fail "pultino-pruefen is not installed in $prefix/lib/pultino"
 
 user=$tmp/config/pultino/Woerter.dat
 system=$tmp/xdg/pultino/Woerter.dat
@@ -57,6 +64,17 @@ printf '5\r\n100\r\n3\r\n7\r\nHaus\r\n' >"$user"
 out=$("$build/bin/pultino-woerter-pruefen"); status=$?
 [ "$status" -eq 1 ] || fail "broken user list: status $status"$'\n'"$out"
 grep -qx "Datei: $user" <<<"$out" || fail "broken user list: not the one checked"$'\n'"$out"
+
+# The typing exercises' files are found in the same order: the user's own before the installed sample.
+out=$("$prefix/bin/pultino-pruefen"); status=$?
+grep -qx "Datei: $prefix/etc/xdg/pultino/Texlauf.txt  (Texlauf.txt für Texlauf)" <<<"$out" ||
+  fail "installed: the sample Texlauf.txt was not checked"$'\n'"$out"
+mkdir -p "$tmp/config/pultino"
+printf 'Ein eigener Text.\n' >"$tmp/config/pultino/Texlauf.txt"
+out=$("$prefix/bin/pultino-pruefen"); status=$?
+grep -qx "Datei: $tmp/config/pultino/Texlauf.txt  (Texlauf.txt für Texlauf)" <<<"$out" ||
+  fail "installed: the user's Texlauf.txt was not the one checked"$'\n'"$out"
+rm "$tmp/config/pultino/Texlauf.txt"
 
 # No list anywhere: every place looked at, in order, each with what it is.
 rm -f "$user" "$system" "$sample_installed"

@@ -14,7 +14,7 @@ printf '5\r\n0\r\n3\r\n7\r\nHaus\r\nFenster\r\n\r\nWeihnachtsbaum\r\n' >"$tmp/Wo
 out=$("$pruefen" "$tmp/Woerter.dat"); status=$?
 [ "$status" -eq 1 ] || fail "broken file: status $status"$'\n'"$out"
 for expected in "^Datei: $tmp/Woerter.dat\$" '^Zeile 2: Die Fangweite ist 0: Keine' '^Zeile 5: Das Wort „Haus“ hat nur 4' \
-                '^Zeile 7: Eine leere Zeile' '^Zeile 8: Das Wort „Weihnachtsbaum“' '^Level 1 .* hat 2 von 5 Wörtern' \
+                '^Zeile 7: Eine leere Zeile' '^Zeile 8: Das Wort „Weihnachtsbaum“' '^Level 1 .* hat 1 von 5 Wörtern' \
                 '^Level 7 ' '^[0-9]+ Probleme: Ziehen lädt diese Datei nicht'; do
   grep -Eq "$expected" <<<"$out" || fail "broken file: missing $expected"$'\n'"$out"
 done

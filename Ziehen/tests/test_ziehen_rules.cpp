@@ -108,7 +108,8 @@ private Q_SLOTS:
     void ablauf();
     void endeRaeumtAuf();
     void einstellungenOhneEnde();
-    void leeresWortHaeltAn();
+    void leereEintraegeWerdenNieGezogen();
+    void levelOhneWortEndetMitEinemSatz();
     void levelUeberSiebenBehaeltGroessen();
 };
 
@@ -657,18 +658,51 @@ void ZiehenRulesTest::einstellungenOhneEnde()
     }
 }
 
-void ZiehenRulesTest::leeresWortHaeltAn()
+void ZiehenRulesTest::leereEintraegeWerdenNieGezogen()
 {
-    Aufbau a(Einstellungen{}, WortTabelle(7, 5));
-    QCOMPARE(a.u->wortlaenge(), 0);
-    QCOMPARE(a.u->wort(), QString());
-    for (int i = 1; i <= 13; ++i) {
-        QVERIFY(!a.u->kachel(i).sichtbar);
-        QVERIFY(!a.u->ziel(i).sichtbar);
+    // Level 1 holds words in entries 1 and 3 only (2 an empty line, 4 and 5 never filed): every draw,
+    // from the lowest number to the highest, puts up one of the two.
+    WortTabelle t(1, 5);
+    t.ablegen(1, 1, QStringLiteral("FENSTER"), 5);
+    t.ablegen(1, 2, QString(), 6);
+    t.ablegen(1, 3, QStringLiteral("SCHRANK"), 7);
+    for (const double r : {0.0, 0.3, 0.49, 0.5, 0.7, 0.999}) {
+        // The first number draws the word; the recorder's own numbers scatter its tiles.
+        Aufbau a(Einstellungen{}, t, {r});
+        QCOMPARE(a.u->wort(), r < 0.5 ? QStringLiteral("FENSTER") : QStringLiteral("SCHRANK"));
+        QCOMPARE(a.u->wortnummer(), r < 0.5 ? 1 : 3);
+        QCOMPARE(a.u->wortlaenge(), 7);
     }
-    a.u->kachelBewegt(1, 0, 0, 0);
-    a.u->kachelLosgelassen(1);
-    QVERIFY(a.meldungen().isEmpty());
+}
+
+void ZiehenRulesTest::levelOhneWortEndetMitEinemSatz()
+{
+    // No word in level 1 at all: one plain sentence, then the end, and no tile or slot is left shown.
+    {
+        Aufbau a(Einstellungen{}, WortTabelle(7, 5));
+        QCOMPARE(a.meldungen(), QStringList{ZiehenUebung::keinWortMeldung(1)});
+        QCOMPARE(a.enden(), 1);
+        QVERIFY(a.u->beendet());
+        QCOMPARE(a.u->wortlaenge(), 0);
+        for (int i = 1; i <= 13; ++i)
+            QVERIFY(!a.u->kachel(i).sichtbar && !a.u->ziel(i).sichtbar);
+        a.u->kachelBewegt(1, kLinks, 0, 0);
+        QCOMPARE(a.enden(), 1);
+    }
+    // A level further on without a word: the level's message, then that sentence.
+    {
+        Einstellungen e;
+        e.rundenJeLevel = 1;
+        e.worteJeLevel = 1;
+        WortTabelle t(2, 1);
+        t.ablegen(1, 1, QStringLiteral("FENSTER"), 5);
+        Aufbau a(e, std::move(t));
+        wortLegen(*a.u);
+        QCOMPARE(a.meldungen(), (QStringList{ZiehenUebung::levelMeldung(), ZiehenUebung::keinWortMeldung(2)}));
+        QCOMPARE(a.enden(), 1);
+    }
+    QCOMPARE(ZiehenUebung::keinWortMeldung(3),
+             QStringLiteral("Für Level 3 steht in der Wortliste kein Wort, deshalb endet die Übung hier."));
 }
 
 void ZiehenRulesTest::levelUeberSiebenBehaeltGroessen()
