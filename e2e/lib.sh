@@ -58,7 +58,8 @@ e2e_wait_until() {
 }
 
 # Starts Xvfb on a display it picks itself (free, even with other X servers starting at the same time)
-# and exports DISPLAY. Programs run at scale 1 with the xcb platform.
+# and exports DISPLAY. Programs run at scale 1 with the xcb platform. The screen is 1280 x 1024 pixels, or
+# E2E_SCREEN (WIDTHxHEIGHTxDEPTH).
 e2e_start_x() {
   E2E_TMP=$(mktemp -d)
   trap e2e_cleanup EXIT
@@ -67,7 +68,7 @@ e2e_start_x() {
   export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CONFIG_DIRS=$E2E_TMP/xdg
   # -noreset: a server that resets when its last client (the readiness check) leaves refuses the next
   # client for a moment.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   local n deadline
   deadline=$(( $(e2e_now) + 20 * 1000000000 ))

@@ -2,7 +2,7 @@
 
 #include "bedienelemente.h"
 
-#include <guided_input/tastatur_fenster.h>
+#include <guided_input/tastatur_tafel.h>
 
 #include <pultino/widgets/accessible.h>
 #include <pultino/widgets/colors.h>
@@ -14,11 +14,14 @@
 #include <pultino/widgets/twips.h>
 #include <pultino/widgets/window_placement.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
+#include <cmath>
 
 namespace guided_input {
 
@@ -38,7 +41,8 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
     if (!gestalt.symbol.isEmpty())
         setWindowIcon(pultino::pngIcon(gestalt.symbol));
     pultino::setBackColor(this, pultino::colors::kButtonFace);
-    resize(pultino::pxSize(gestalt.breite, gestalt.hoehe));
+    uebungsGroesse_ = pultino::pxSize(gestalt.breite, gestalt.hoehe);
+    resize(uebungsGroesse_);
 
     if (gestalt.hinweis) {
         pultino::LabelLook look{.font = gestalt.hinweisSchrift};
@@ -90,12 +94,8 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
     setTabOrder(wiederholenKnopf_, infoKnopf_);
     verbinden();
 
-    // F2 brings back the keyboard window that the learner has closed.
     auto* tastaturTaste = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(tastaturTaste, &QShortcut::activated, this, [this] {
-        if (tastatur_)
-            tastatur_->anzeigen();
-    });
+    connect(tastaturTaste, &QShortcut::activated, this, &EingabeFenster::tastaturUmschalten);
 }
 
 EingabeFenster::~EingabeFenster() = default;
@@ -256,16 +256,76 @@ void EingabeFenster::zeigen()
 
 void EingabeFenster::tastaturNachfuehren()
 {
-    // Before the first "Start" there is nothing to type, and the window is not made, so that the
+    // Before the first "Start" there is nothing to type, and the panel is not made, so that the
     // exercise opens as fast as without it. After the last item the program ends.
     if (!kurs().aufgabeLaeuft())
         return;
     const bool neu = !tastatur_;
+    if (neu) {
+        tastatur_ = new TastaturTafel(this);
+        // A notice about the layout that comes or goes changes the panel's height.
+        connect(tastatur_, &TastaturTafel::belegungsHinweisGeaendert, this, [this] {
+            if (tastatur_->isVisible())
+                tastaturZeigen(true);
+        });
+    }
+    tastatur_->eingabeGeaendert(kurs().aufgabe().ziel, kurs().ansicht().eingabe, tastaturLoesung());
     if (neu)
-        tastatur_ = new TastaturFenster(this);
-    tastatur_->eingabeGeaendert(kurs().aufgabe().ziel, kurs().ansicht().eingabe);
-    if (neu)
-        tastatur_->anzeigen();
+        tastaturZeigen(true);
+}
+
+void EingabeFenster::tastaturUmschalten()
+{
+    if (tastatur_)
+        tastaturZeigen(tastatur_->isHidden());
+}
+
+void EingabeFenster::tastaturZeigen(bool zeigen)
+{
+    if (!zeigen) {
+        tastatur_->hide();
+        resize(uebungsGroesse_);
+        return;
+    }
+    const double taste = tastenHoehe();
+    const QSize tafel = tastatur_->groesseFuer(taste, uebungsGroesse_.width());
+    tastatur_->setGeometry(0, uebungsGroesse_.height(), tafel.width(), tafel.height());
+    tastatur_->tastenHoeheSetzen(taste);
+    tastatur_->show();
+    resize(tafel.width(), uebungsGroesse_.height() + tafel.height());
+    // Grown downwards, the window may reach past the screen's edge: it moves up and left as far as it
+    // must. Where the compositor places the windows (Wayland), it sees to that itself.
+    if (const QScreen* bildschirm = screen(); bildschirm && !pultino::onWayland() && isVisible()) {
+        const QRect frei = bildschirm->availableGeometry();
+        const QMargins rahmen(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                              frameGeometry().right() - geometry().right(),
+                              frameGeometry().bottom() - geometry().bottom());
+        QRect ziel(frameGeometry().topLeft(), size().grownBy(rahmen));
+        ziel.moveRight(std::min(ziel.right(), frei.right()));
+        ziel.moveBottom(std::min(ziel.bottom(), frei.bottom()));
+        ziel.moveLeft(std::max(ziel.left(), frei.left()));
+        ziel.moveTop(std::max(ziel.top(), frei.top()));
+        if (ziel.topLeft() != frameGeometry().topLeft())
+            move(ziel.topLeft());
+    }
+}
+
+double EingabeFenster::tastenHoehe() const
+{
+    // Keys at least as tall as the input text is high, so that their captions read as easily; larger,
+    // up to a keyboard somewhat wider than the exercise, where the screen has room for it.
+    const double text = QFontMetricsF(eingabe_->font()).height();
+    const double mindestens = std::max(text, double(pultino::px(kKleinsteTaste)));
+    double taste = std::max({mindestens, text * 1.3, uebungsGroesse_.width() / 15.0 * 1.4});
+    if (const QScreen* bildschirm = screen()) {
+        const QSize frei = bildschirm->availableGeometry().size().shrunkBy(pultino::kFrameAllowance);
+        const int ohneBild = tastatur_->groesseFuer(0, uebungsGroesse_.width()).height();
+        const double raum =
+            std::min((frei.width() - 16) / 15.0, (frei.height() - uebungsGroesse_.height() - ohneBild) / 5.0);
+        taste = std::min(taste, raum);
+    }
+    // Whole pixels, so that the keys' edges stay sharp.
+    return std::max(std::ceil(mindestens), std::floor(taste));
 }
 
 void EingabeFenster::beschreibungZeigen(bool falsch)

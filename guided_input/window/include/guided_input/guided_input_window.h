@@ -1,9 +1,13 @@
 #pragma once
 
 #include <guided_input/guided_input_rules.h>
+#include <guided_input/tastatur.h>
+
+#include <pultino/widgets/screen_fit.h>
 
 #include <QFont>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 class QLabel;
@@ -17,7 +21,7 @@ class CommandButton;
 namespace guided_input {
 
 class Vorlage;
-class TastaturFenster;
+class TastaturTafel;
 
 // A control's place in twips, relative to the window's client area.
 struct Platz {
@@ -77,11 +81,17 @@ public:
     QWidget* eingabe() const { return eingabe_; }
     // The box's text exactly as typed, line breaks as "\n".
     QString eingabeText() const;
+    // The keyboard panel below the exercise: made at the first "Start", none before.
+    TastaturTafel* tastatur() const { return tastatur_; }
+    // F2: hides the keyboard panel, or shows it again; the window shrinks and grows with it.
+    void tastaturUmschalten();
 
 protected:
     // Copies the course's view and then the program's own fields onto the controls.
     void zeigen();
     virtual void zusatzZeigen() {}
+    // How much of the target the keyboard panel may show: all of it, key by key, by default.
+    virtual Loesung tastaturLoesung() const { return Loesung::Vorlage; }
     // What the program adds to the input box's description for a screen reader; none by default.
     virtual QString zusatzBeschreibung() const { return {}; }
     // The outside world with its message box showing the window as it is when the message comes.
@@ -101,8 +111,13 @@ private:
     void setzeEingabeText(const QString& text);
     void beschreibungZeigen(bool falsch);
     QWidget* fokusWidget(FokusZiel ziel) const;
-    // The keyboard window: made at the first "Start", then told of every change of the input.
+    // The keyboard panel: made at the first "Start", then told of every change of the input.
     void tastaturNachfuehren();
+    void tastaturZeigen(bool zeigen);
+    // The keys' height: at least the input text's, more where the screen has room.
+    double tastenHoehe() const;
+
+    QSize uebungsGroesse_; // the exercise's own area, above the keyboard
 
     bool begonnen_ = false; // the starting state is shown
     Vorlage* vorlage_ = nullptr;
@@ -117,11 +132,25 @@ private:
     pultino::CommandButton* wiederholenKnopf_ = nullptr;
     pultino::CommandButton* infoKnopf_ = nullptr;
 
-    TastaturFenster* tastatur_ = nullptr;
+    TastaturTafel* tastatur_ = nullptr;
 
     int angewandterFokuswechsel_ = 0;
     bool zeigt_ = false;
 };
+
+// The smallest key of the keyboard panel, in twips: the key captions stay readable on it.
+inline constexpr double kKleinsteTaste = 450;
+
+// The room a typing exercise's window needs on the screen with its client area in twips and the keyboard
+// panel below it, whose keys are at least as tall as a line of the input box's font (points) is high.
+constexpr pultino::WindowLayout mitTastatur(double breite, double hoehe, double eingabePunkte)
+{
+    // A line of Arial is about 1.15 of its size high; 20 twips to the point.
+    const double taste = std::max(eingabePunkte * 20 * 1.15, kKleinsteTaste);
+    // The panel's margins (8 pixels each side, 4 between its parts) and its two lines of Arial 11.
+    const double raender = 3 * 8 * 15 + 2 * 11 * 20 * 1.2;
+    return {breite, hoehe, false, 15 * taste + 2 * 8 * 15, 5 * taste + raender};
+}
 
 // A command button at its place in twips, named, with its caption, tool tip and font. A caption too
 // wide for the button wraps at word ends onto as many lines as it needs, also when it changes.
