@@ -32,9 +32,9 @@ sees() {
 }
 keep() { [ -z "${E2E_KEEP:-}" ] || e2e_screenshot "$E2E_KEEP/$1.png"; }
 client_height() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$HEIGHT"; }
-# The lit keys form one key's box (about as wide as high), or a wide one (Shift and a letter).
-one_key_lit() { sees "$lit" && [ "${seen[2]}" -lt $((seen[3] * 3 / 2)) ]; }
-keys_apart_lit() { sees "$lit" && [ "${seen[2]}" -gt $((seen[3] * 4)) ]; }
+# The lit keys form one key's box (about as wide as high, one row), or a larger one (Shift and a letter).
+one_key_lit() { sees "$lit" && [ "${seen[2]}" -lt $((seen[3] * 3 / 2)) ] && [ "${seen[3]}" -le "$key" ]; }
+keys_apart_lit() { sees "$lit" && { [ "${seen[2]}" -gt $((seen[3] * 3 / 2)) ] || [ "${seen[3]}" -gt $((key * 3 / 2)) ]; }; }
 nothing_lit() { ! sees "$lit" && ! sees "$lit_wrong"; }
 
 e2e_start "$E2E_BIN/Zeichora"

@@ -315,14 +315,18 @@ double EingabeFenster::tastenHoehe() const
     // Keys at least as tall as the input text is high, so that their captions read as easily; larger,
     // up to a keyboard somewhat wider than the exercise, where the screen has room for it.
     const double text = QFontMetricsF(eingabe_->font()).height();
-    const double mindestens = std::max(text, double(pultino::px(kKleinsteTaste)));
-    double taste = std::max({mindestens, text * 1.3, uebungsGroesse_.width() / 15.0 * 1.4});
+    double mindestens = text;
+    double taste = std::max(text * 1.3, uebungsGroesse_.width() / 15.0 * 1.4);
     if (const QScreen* bildschirm = screen()) {
         const QSize frei = bildschirm->availableGeometry().size().shrunkBy(pultino::kFrameAllowance);
         const int ohneBild = tastatur_->groesseFuer(0, uebungsGroesse_.width()).height();
         const double raum =
             std::min((frei.width() - 16) / 15.0, (frei.height() - uebungsGroesse_.height() - ohneBild) / 5.0);
         taste = std::min(taste, raum);
+        // The layout fits the screen with the keyboard alone; a notice about the keyboard's layout above
+        // it, which the learner is to read first, makes the keys smaller for as long as it is there.
+        if (!tastatur_->belegungsHinweis().isEmpty())
+            mindestens = std::min(mindestens, std::max(raum, mindestens / 2));
     }
     // Whole pixels, so that the keys' edges stay sharp.
     return std::max(std::ceil(mindestens), std::floor(taste));

@@ -102,7 +102,8 @@ const QColor kLeuchtet(0x1A, 0x4F, 0xB5);
 const QColor kLeuchtetFalsch(0xB0, 0x1E, 0x1E);
 const QColor kRand(0x55, 0x55, 0x55);
 const QColor kSchrift(0x10, 0x10, 0x10);
-const QColor kAltGrSchrift(0x1A, 0x4F, 0xB5);
+// The Alt Gr signs in a blue of their own, apart from a lit key's.
+const QColor kAltGrSchrift(0x23, 0x3C, 0x9A);
 
 // Dark signs on a light fill, white ones on a dark fill.
 bool dunkel(const QColor& farbe)

@@ -36,8 +36,7 @@ TastaturTafel::TastaturTafel(QWidget* parent)
 
     f2Hinweis_ = new QLabel(QStringLiteral("Mit F2 blenden Sie die Tastatur aus und ein."), this);
     f2Hinweis_->setObjectName(QStringLiteral("f2Hinweis"));
-    f2Hinweis_->setFont(schrift);
-    f2Hinweis_->setWordWrap(true);
+    f2Hinweis_->setFont(pultino::defaultFont());
     f2Hinweis_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     pultino::setForeColor(f2Hinweis_, 0x00505050);
 
@@ -98,8 +97,8 @@ constexpr int kAbstand = 4;
 
 int TastaturTafel::zeilenHoehe() const
 {
-    // The line has room for two lines of text always, so that the panel keeps its height as it changes.
-    return 2 * QFontMetrics(zeile_->font()).lineSpacing() + 2;
+    // The line has room for three lines of text always, so that the panel keeps its height as it changes.
+    return 3 * QFontMetrics(zeile_->font()).lineSpacing() + 2;
 }
 
 int TastaturTafel::textHoehe(const QLabel* label, int breite) const
@@ -114,7 +113,7 @@ QSize TastaturTafel::groesseFuer(double tastenHoehe, int mindestBreite) const
     int hoehe = kRand + qCeil(5 * tastenHoehe) + kAbstand;
     if (!belegungsHinweis_->isHidden())
         hoehe += textHoehe(belegungsHinweis_, breite - 2 * kRand) + kAbstand;
-    hoehe += zeilenHoehe() + kRand;
+    hoehe += zeilenHoehe() + f2Hinweis_->sizeHint().height() + kRand;
     return {breite, hoehe};
 }
 
@@ -143,9 +142,8 @@ void TastaturTafel::anordnen()
     bild_->setGeometry((width() - bild.width()) / 2, y, bild.width(), bild.height());
     y += bild.height() + kAbstand;
     const int zeilenHoehe = this->zeilenHoehe();
-    const int f2Breite = std::min(innen / 3, f2Hinweis_->sizeHint().width());
-    f2Hinweis_->setGeometry(kRand + innen - f2Breite, y, f2Breite, zeilenHoehe);
-    zeile_->setGeometry(kRand, y, innen - f2Breite - 2 * kAbstand, zeilenHoehe);
+    zeile_->setGeometry(kRand, y, innen, zeilenHoehe);
+    f2Hinweis_->setGeometry(kRand, y + zeilenHoehe, innen, f2Hinweis_->sizeHint().height());
 }
 
 } // namespace guided_input

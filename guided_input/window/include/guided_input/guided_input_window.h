@@ -7,7 +7,6 @@
 
 #include <QFont>
 #include <QWidget>
-#include <algorithm>
 #include <optional>
 
 class QLabel;
@@ -138,17 +137,15 @@ private:
     bool zeigt_ = false;
 };
 
-// The smallest key of the keyboard panel, in twips: the key captions stay readable on it.
-inline constexpr double kKleinsteTaste = 450;
-
 // The room a typing exercise's window needs on the screen with its client area in twips and the keyboard
 // panel below it, whose keys are at least as tall as a line of the input box's font (points) is high.
 constexpr pultino::WindowLayout mitTastatur(double breite, double hoehe, double eingabePunkte)
 {
     // A line of Arial is about 1.15 of its size high; 20 twips to the point.
-    const double taste = std::max(eingabePunkte * 20 * 1.15, kKleinsteTaste);
-    // The panel's margins (8 pixels each side, 4 between its parts) and its two lines of Arial 11.
-    const double raender = 3 * 8 * 15 + 2 * 11 * 20 * 1.2;
+    const double taste = eingabePunkte * 20 * 1.15;
+    // The panel's margins (8 pixels each side, 4 between its parts), its three lines of Arial 11 and the
+    // line of the default font (8.25 points) about F2.
+    const double raender = 3 * 8 * 15 + 3 * 11 * 20 * 1.2 + 8.25 * 20 * 1.3;
     return {breite, hoehe, false, 15 * taste + 2 * 8 * 15, 5 * taste + raender};
 }
 
