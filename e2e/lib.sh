@@ -210,8 +210,9 @@ e2e_colour_box() {
 
 # Starts a Wayland compositor, weston, as a window filling the X server of e2e_start_x (it takes the
 # real pointer and key events sent there), and points the programs at it: QT_QPA_PLATFORM=wayland
-# with its own WAYLAND_DISPLAY and XDG_RUNTIME_DIR. Its desktop is plain (no panel, no animations)
-# and shows the colour E2E_WESTON_BACKGROUND where no window is.
+# with its own WAYLAND_DISPLAY and XDG_RUNTIME_DIR. Its desktop is plain (no panel, no animations, no
+# on-screen keyboard over a focused input box, as a desktop with a real keyboard has none) and shows the
+# colour E2E_WESTON_BACKGROUND where no window is.
 E2E_WESTON_BACKGROUND='#1F4F7F'
 e2e_start_wayland() {
   command -v weston >/dev/null || e2e_fail "weston is not installed (Debian package weston)"
@@ -220,7 +221,8 @@ e2e_start_wayland() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   printf '%s\n' '[core]' 'idle-time=0' '' '[shell]' 'panel-position=none' \
     "background-color=0xff${E2E_WESTON_BACKGROUND#\#}" 'locking=false' 'animation=none' \
-    'close-animation=none' 'startup-animation=none' 'focus-animation=none' >"$E2E_TMP/weston.ini"
+    'close-animation=none' 'startup-animation=none' 'focus-animation=none' '' '[input-method]' 'path=' \
+    >"$E2E_TMP/weston.ini"
   local socket=pultino-e2e-$$ width height
   read -r width height < <(e2e_screen_size)
   weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --use-pixman --socket="$socket" \

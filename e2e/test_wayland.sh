@@ -135,7 +135,7 @@ xdotool type --delay 60 "wix"
 e2e_wait_until 30 sees "$lit_wrong" || e2e_fail "the keys typed after Start did not reach the input box"
 xdotool key --delay 60 BackSpace
 e2e_wait_until 30 one_key_lit || e2e_fail "the backspace key did not reach the input box: ${seen[*]}"
-xdotool type --delay 60 "sbegierig"
+xdotool type --delay 60 "ssbegierig"
 xdotool key Return
 e2e_wait_until 30 keys_apart_lit || e2e_fail "the first item did not reach the input box whole: ${seen[*]}"
 [ -n "${E2E_KEEP:-}" ] && e2e_screenshot "$E2E_KEEP/wayland-zeichora.png"
