@@ -13,8 +13,16 @@ void NormeloUebung::loesungZeigen()
         return;
     // The flag comes first, so that the check caused by the new text already holds "Weiter" back.
     loesungGezeigt_ = true;
+    loesungGesehen_ = true;
     kurs_.eingabeGeaendert(kurs_.aufgabe().ziel);
     kurs_.fokusAuf(guided_input::FokusZiel::Wiederholen);
+}
+
+guided_input::Loesung NormeloUebung::tastaturLoesung() const
+{
+    if (loesungGezeigt_)
+        return guided_input::Loesung::Aufgedeckt;
+    return loesungGesehen_ ? guided_input::Loesung::Vorlage : guided_input::Loesung::Verborgen;
 }
 
 QString NormeloUebung::anleitung()

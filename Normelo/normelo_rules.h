@@ -1,6 +1,7 @@
 #pragma once
 
 #include <guided_input/guided_input_rules.h>
+#include <guided_input/tastatur.h>
 
 namespace normelo {
 
@@ -18,17 +19,21 @@ public:
     // also on a following item; before the first item it does nothing.
     void loesungZeigen();
     bool loesungGezeigt() const { return loesungGezeigt_; }
+    // How far the keyboard may show the solution: nothing of it before "?", which is for finding it by
+    // the rule; after "?" the way to type it, and once the input is repeated, key by key.
+    guided_input::Loesung tastaturLoesung() const;
 
     static QString anleitung();
 
 private:
-    void aufgabeBegonnen(const guided_input::Aufgabe&) override {}
+    void aufgabeBegonnen(const guided_input::Aufgabe&) override { loesungGesehen_ = false; }
     void geprueft(guided_input::Eingabestand) override {}
     void wiederholt() override { loesungGezeigt_ = false; }
     bool weiterZurueckhalten() const override { return loesungGezeigt_; }
 
     guided_input::EingabeUebung kurs_;
     bool loesungGezeigt_ = false;
+    bool loesungGesehen_ = false; // "?" on the current item
 };
 
 } // namespace normelo

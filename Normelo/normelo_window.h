@@ -8,8 +8,9 @@
 
 namespace normelo {
 
-// The window's client area in twips: the room the program fits to the screen.
-inline constexpr pultino::WindowLayout kFensterGroesse{6600, 4305, false};
+// The window's client area in twips and the keyboard panel it adds at "Start": the room the program fits
+// to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse = guided_input::mitTastatur(6600, 4305, 21.75);
 
 // The window of Normelo: the guided input window at Normelo's places, with the "?" button that reveals the
 // solution.
@@ -21,6 +22,9 @@ public:
 
     const NormeloUebung& uebung() const { return uebung_; }
     guided_input::EingabeUebung& kurs() override { return uebung_.kurs(); }
+
+protected:
+    guided_input::Loesung tastaturLoesung() const override { return uebung_.tastaturLoesung(); }
 
 private:
     NormeloUebung uebung_;

@@ -10,8 +10,9 @@ class QLabel;
 
 namespace texlauf {
 
-// The window's client area in twips: the room the program fits to the screen.
-inline constexpr pultino::WindowLayout kFensterGroesse{7890, 4080, false};
+// The window's client area in twips and the keyboard panel it adds at "Start": the room the program fits
+// to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse = guided_input::mitTastatur(7890, 4080, 12);
 
 // The window of Texlauf: the guided input window at Texlauf's places, with the rating, the counts in the
 // window title and the maker's notice line.

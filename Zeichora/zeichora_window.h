@@ -10,8 +10,9 @@ class QLabel;
 
 namespace zeichora {
 
-// The window's client area in twips: the room the program fits to the screen.
-inline constexpr pultino::WindowLayout kFensterGroesse{6600, 4305, false};
+// The window's client area in twips and the keyboard panel it adds at "Start": the room the program fits
+// to the screen.
+inline constexpr pultino::WindowLayout kFensterGroesse = guided_input::mitTastatur(6600, 4305, 21.75);
 
 // The window of Zeichora: the guided input window at Zeichora's places, with the prompt above the item.
 class ZeichoraFenster : public guided_input::EingabeFenster {

@@ -1,15 +1,15 @@
-// How long a keystroke takes to reach the screen in a typing program with its keyboard window: from the
+// How long a keystroke takes to reach the screen in a typing program with its keyboard panel: from the
 // key event to the moment the X server has the repainted input box and keyboard picture. Types the first
 // item of Zeichora, or the first text of Texlauf, a key at a time (with a wrong key and its correction in
 // between), repeated; prints the median, the 95th percentile and the slowest keystroke in milliseconds.
 // Runs on the X11 platform (bench/tastendruck.sh starts it under Xvfb).
-// With "ohne" as third argument the keyboard window is closed first, for comparison.
+// With "ohne" as third argument the keyboard panel is hidden first, for comparison.
 // Usage: tastendruck Zeichora|Texlauf [ROUNDS] [ohne]
 #include "texlauf_window.h"
 #include "zeichora_window.h"
 
 #include <beispiele.h>
-#include <guided_input/tastatur_fenster.h>
+#include <guided_input/tastatur_tafel.h>
 #include <pultino/widgets/application.h>
 
 #include <QApplication>
@@ -78,13 +78,13 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(fenster.get()))
         return 1;
     fenster->findChild<QPushButton*>(QStringLiteral("weiterKnopf"))->click();
-    auto* tastatur = fenster->findChild<guided_input::TastaturFenster*>();
-    if (!tastatur || !QTest::qWaitForWindowExposed(tastatur))
+    guided_input::TastaturTafel* tastatur = fenster->tastatur();
+    if (!tastatur)
         return 1;
     Maler maler;
     tastatur->bild()->installEventFilter(&maler);
     if (ohneTastatur)
-        tastatur->close();
+        fenster->tastaturUmschalten();
     QTest::qWait(200);
 
     // The keys: the item's text with one wrong key and its correction after the fifth character.
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     const auto imBild = std::count_if(zeiten.cbegin(), zeiten.cend(), [](double ms) { return ms <= 16.0; });
     std::printf("%s%s: %lld keystrokes, median %.2f ms, 95th percentile %.2f ms, slowest %.2f ms, %lld within "
                 "16 ms; keyboard picture repainted on %lld of them\n",
-                qPrintable(programm), ohneTastatur ? " without the keyboard window" : "",
+                qPrintable(programm), ohneTastatur ? " without the keyboard panel" : "",
                 static_cast<long long>(zeiten.size()), anteil(0.5), anteil(0.95), zeiten.last(),
                 static_cast<long long>(imBild), static_cast<long long>(zeiten.size() - ohneBild));
     return 0;

@@ -58,7 +58,8 @@ e2e_wait_until() {
 }
 
 # Starts Xvfb on a display it picks itself (free, even with other X servers starting at the same time)
-# and exports DISPLAY. Programs run at scale 1 with the xcb platform.
+# and exports DISPLAY. Programs run at scale 1 with the xcb platform. The screen is 1280 x 1024 pixels, or
+# E2E_SCREEN (WIDTHxHEIGHTxDEPTH).
 e2e_start_x() {
   E2E_TMP=$(mktemp -d)
   trap e2e_cleanup EXIT
@@ -67,7 +68,7 @@ e2e_start_x() {
   export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CONFIG_DIRS=$E2E_TMP/xdg
   # -noreset: a server that resets when its last client (the readiness check) leaves refuses the next
   # client for a moment.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   E2E_DISPLAY_NUMBER=
   if e2e_wait_until 20 e2e_x_answers_or_ended && [ -n "$E2E_DISPLAY_NUMBER" ]; then
@@ -222,8 +223,9 @@ e2e_colour_box() {
 
 # Starts a Wayland compositor, weston, as a window filling the X server of e2e_start_x (it takes the
 # real pointer and key events sent there), and points the programs at it: QT_QPA_PLATFORM=wayland
-# with its own WAYLAND_DISPLAY and XDG_RUNTIME_DIR. Its desktop is plain (no panel, no animations)
-# and shows the colour E2E_WESTON_BACKGROUND where no window is.
+# with its own WAYLAND_DISPLAY and XDG_RUNTIME_DIR. Its desktop is plain (no panel, no animations, no
+# on-screen keyboard over a focused input box, as a desktop with a real keyboard has none) and shows the
+# colour E2E_WESTON_BACKGROUND where no window is.
 E2E_WESTON_BACKGROUND='#1F4F7F'
 e2e_start_wayland() {
   command -v weston >/dev/null || e2e_fail "weston is not installed (Debian package weston)"
@@ -232,7 +234,8 @@ e2e_start_wayland() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   printf '%s\n' '[core]' 'idle-time=0' '' '[shell]' 'panel-position=none' \
     "background-color=0xff${E2E_WESTON_BACKGROUND#\#}" 'locking=false' 'animation=none' \
-    'close-animation=none' 'startup-animation=none' 'focus-animation=none' >"$E2E_TMP/weston.ini"
+    'close-animation=none' 'startup-animation=none' 'focus-animation=none' '' '[input-method]' 'path=' \
+    >"$E2E_TMP/weston.ini"
   local socket=pultino-e2e-$$ width height
   read -r width height < <(e2e_screen_size)
   weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --use-pixman --socket="$socket" \

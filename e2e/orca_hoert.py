@@ -153,13 +153,13 @@ since = orca.mark()
 type_text(zeichora.win, "wissbegierig")
 expect_in_order("the first item typed", since, r"^Eingabe richtig\.?$", r"^Weiter push button")
 
-# A wrong key: "Eingabe falsch" with the keys for the expected capital, once for two wrong keys in a row.
+# A wrong key: "Eingabe falsch", the way back and the keys for the expected capital, once for two wrong keys in a row.
 since = orca.mark()
 keys(zeichora.win, "Return")
 orca.wait_for("Weiter", since, r"^Computer Ein großer Buchstabe")
 since = orca.mark()
 type_text(zeichora.win, "cx")
-orca.wait_for("a wrong key", since, r"^Eingabe falsch\. Umschalttaste (links|rechts) und C\.?$")
+orca.wait_for("a wrong key", since, r"^Eingabe falsch\. Löschen Sie 1 Zeichen mit der Rücktaste\. Dann Umschalttaste (links|rechts) und C\.?$")
 said = orca.said_since(since, settle=1.5)
 if count(said, r"Eingabe falsch") != 1:
     fail(f"two wrong keys in a row: Orca said 'Eingabe falsch' {count(said, r'Eingabe falsch')} times: {said}")
@@ -167,7 +167,7 @@ if count(said, r"Eingabe falsch") != 1:
 # F3 asks for the keys in words; the input put right and completed is right.
 since = orca.mark()
 keys(zeichora.win, "BackSpace", "BackSpace", "F3")
-orca.wait_for("F3", since, r"^Als Nächstes: Umschalttaste (links|rechts) und C\.?$")
+orca.wait_for("F3", since, r"^Als Nächstes .*: Umschalttaste (links|rechts) und C\.?$")
 since = orca.mark()
 type_text(zeichora.win, "Computer")
 expect_in_order("the second item typed", since, r"^Eingabe richtig\.?$", r"^Weiter push button")

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The keyboard window of Zeichora on a learner's desktop: the German layout with its dead keys
-# (setxkbmap de) and a window manager (openbox). At "Start" the keyboard window appears below the
-# exercise without taking the focus; a click on it leaves the keys with the exercise; it follows the
-# exercise when that is moved; closed, it comes back with F2. Item 29 ("^6") is finished with the keys
-# its hint names ([^], the space bar, [6]), pressed as real keys, and the program ends after the last item
-# with no window left. Closing the exercise window also ends the program with no window left.
+# The keyboard panel of Zeichora on a learner's desktop: the German layout with its dead keys
+# (setxkbmap de) and a window manager (openbox). At "Start" the exercise window grows by the panel below
+# its own area and keeps the focus; a click on the panel leaves the keys with the input box; F2 hides the
+# panel and shows it again, the window shrinking and growing with it. Item 29 ("^6") is finished with the
+# keys its hint names ([^], the space bar, [6]), pressed as real keys, and the program ends after the last
+# item. Closing the exercise window also ends the program.
 source "$E2E_LIB"
 e2e_start_x
 command -v openbox >/dev/null || e2e_fail "openbox is not installed (Debian package openbox)"
@@ -15,18 +15,16 @@ E2E_PIDS+=("$!")
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 e2e_wait_until 20 wm_ready || e2e_fail "openbox did not start"
 
-tastatur_titel="Tastatur – mit F2 wieder öffnen"
 # The window that has the keyboard focus, as its top-level window.
 focused_top() { xdotool getwindowfocus -f 2>/dev/null; }
 has_focus() { [ "$(focused_top)" = "$1" ] || [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-no_keyboard_window() { [ "$(e2e_count_windows "$tastatur_titel")" -eq 0 ]; }
-geometry() { xdotool getwindowgeometry --shell "$1"; }
-# The keyboard window's top edge lies below the exercise window's bottom edge.
-below() {
-  local ex ey eh ky
-  eval "$(geometry "$1")"; ex=$X ey=$Y eh=$HEIGHT
-  eval "$(geometry "$2")"; ky=$Y
-  [ "$ky" -gt $((ey + eh)) ] && [ "$X" -lt $((ex + 440)) ] && [ $((X + WIDTH)) -gt "$ex" ]
+# The exercise's own area is 440 x 287 pixels (6600 x 4305 twips).
+client_size() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "${WIDTH}x$HEIGHT"; }
+exercise_only() { [ "$(client_size "$1")" = 440x287 ]; }
+with_panel() {
+  local size
+  size=$(client_size "$1")
+  [ "${size#*x}" -gt 400 ] && [ "${size%x*}" -ge 440 ]
 }
 
 # The shown item, in window pixels (600,2400 twips, 4935 x 615).
@@ -64,35 +62,33 @@ e2e_start "$E2E_BIN/Zeichora"
 pid=$E2E_LAST_PID
 win=$(e2e_wait_window "Tastatur kennen lernen" 10 "$pid") || e2e_fail "the Zeichora window did not appear"
 e2e_wait_until 10 has_focus "$win" || e2e_fail "the exercise window did not get the focus"
-[ -z "$(e2e_wait_window "$tastatur_titel" 0 "$pid")" ] || e2e_fail "the keyboard window is there before Start"
+exercise_only "$win" || e2e_fail "the window is $(client_size "$win") before Start, not the exercise's 440x287"
 
 e2e_click "$win" 88 268
-tastatur=$(e2e_wait_window "$tastatur_titel" 10 "$pid") || e2e_fail "the keyboard window did not appear at Start"
-e2e_wait_until 10 below "$win" "$tastatur" || e2e_fail "the keyboard window is not below the exercise"
-tippt_in_die_uebung "wi" || e2e_fail "the keyboard window took the focus when it appeared"
-has_focus "$win" || e2e_fail "the keyboard window took the focus when it appeared"
+e2e_wait_until 10 with_panel "$win" || e2e_fail "the window did not grow by the keyboard at Start: $(client_size "$win")"
+[ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -eq 1 ] ||
+  e2e_fail "the exercise has more than one window"
+tippt_in_die_uebung "wi" || e2e_fail "the keys typed after Start did not reach the input box"
+has_focus "$win" || e2e_fail "the exercise lost the focus at Start"
+full=$(client_size "$win")
 
-# A click on the keyboard window leaves the keys with the exercise: the item is finished by typing.
-e2e_click "$tastatur" 100 100
-tippt_in_die_uebung "ssbegierig" || e2e_fail "a click on the keyboard window took the focus"
-has_focus "$win" || e2e_fail "a click on the keyboard window took the focus"
+# A click on the keyboard leaves the keys with the input box: the item is finished by typing.
+e2e_click "$win" 200 $((287 + 60))
+tippt_in_die_uebung "ssbegierig" || e2e_fail "a click on the keyboard took the focus"
+has_focus "$win" || e2e_fail "a click on the keyboard took the focus"
 weiter "wissbegierig"
 has_focus "$win" || e2e_fail "the exercise lost the focus after the first item"
 
-# The keyboard window follows the exercise window.
-xdotool windowmove "$win" 40 40
-e2e_wait_until 10 below "$win" "$tastatur" || e2e_fail "the keyboard window did not follow the moved exercise"
-
-# Closed by the learner, it comes back with F2 in the exercise.
-e2e_close "$tastatur"
-e2e_wait_until 10 no_keyboard_window || e2e_fail "the keyboard window did not close"
+# F2 hides the keyboard and shows it again; the focus stays in the input box all along.
 e2e_keys "$win" F2
-tastatur=$(e2e_wait_window "$tastatur_titel" 10 "$pid") || e2e_fail "F2 did not bring the keyboard window back"
-e2e_wait_until 10 below "$win" "$tastatur" || e2e_fail "the keyboard window came back elsewhere"
-# The next item is "Computer": its beginning is the marker that the keys still reach the exercise.
+e2e_wait_until 10 exercise_only "$win" || e2e_fail "F2 did not hide the keyboard: $(client_size "$win")"
+e2e_keys "$win" F2
+e2e_wait_until 10 eval '[ "$(client_size "$win")" = "$full" ]' ||
+  e2e_fail "F2 did not bring the keyboard back: $(client_size "$win"), was $full"
+# The next item is "Computer": its beginning is the marker that the keys still reach the input box.
 getippt=Co
-tippt_in_die_uebung "$getippt" || e2e_fail "the keyboard window took the focus when it came back"
-has_focus "$win" || e2e_fail "the keyboard window took the focus when it came back"
+tippt_in_die_uebung "$getippt" || e2e_fail "the exercise lost the keys with F2"
+has_focus "$win" || e2e_fail "the exercise lost the focus with F2"
 
 # Items 1 to 28, typed as characters.
 items=("Computer" "UNESCO" "1 - 2" "u. a." "z. B." "1,25 + 2,48 = 3,73" "2586,14 : 2 = 1293,07"
@@ -128,16 +124,14 @@ meldung=$(e2e_wait_window "Auf Wiedersehen!" 10 "$pid") ||
   e2e_fail "no closing message: an item before it, or item 29 with [^], space, [6], was not accepted"
 e2e_keys "$meldung" Return
 e2e_wait_exit "$pid" 10 || e2e_fail "Zeichora did not end after its closing message"
-no_keyboard_window || e2e_fail "the keyboard window is left after the end"
 
-# Closing the exercise window ends the program, the keyboard window with it.
+# Closing the exercise window ends the program.
 e2e_start "$E2E_BIN/Zeichora"
 pid=$E2E_LAST_PID
 win=$(e2e_wait_window "Tastatur kennen lernen" 10 "$pid") || e2e_fail "the Zeichora window did not appear again"
 e2e_click "$win" 88 268
-e2e_wait_window "$tastatur_titel" 10 "$pid" >/dev/null || e2e_fail "the keyboard window did not appear the second time"
+e2e_wait_until 10 with_panel "$win" || e2e_fail "the keyboard did not appear the second time"
 e2e_close "$win"
 e2e_wait_exit "$pid" 10 || e2e_fail "Zeichora did not end when its window was closed"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "Zeichora ended with status $E2E_STATUS"
-no_keyboard_window || e2e_fail "the keyboard window is left after closing"
 echo "ok"

@@ -3,8 +3,9 @@
 # the programs run on it natively (QT_QPA_PLATFORM=wayland). Checked: the windows carry the app id of
 # their desktop entries; a click on the maximise button that Qt's decorations draw on the fixed-size
 # Info dialog leaves the program running; "Info" clicked while the launcher covers the open dialog
-# brings the dialog to the front; the launcher starts an exercise. On Wayland no program learns where
-# the compositor put its windows, so the test finds them on the screen by colours of their own.
+# brings the dialog to the front; the launcher starts an exercise; in a typing exercise the keys typed
+# after "Start" reach its input box, its keyboard panel showing the next keys. On Wayland no program
+# learns where the compositor put its windows, so the test finds them on the screen by colours of their own.
 source "$E2E_LIB"
 e2e_start_wayland
 
@@ -115,4 +116,28 @@ e2e_wait_until 5 grep -q 'set_app_id("example.pultino.Klick")' "$log" ||
   e2e_fail "Klick's app id is not example.pultino.Klick: $(grep -o 'set_app_id([^)]*)' "$log")"
 [ -n "${E2E_KEEP:-}" ] && e2e_screenshot "$E2E_KEEP/wayland-klick.png"
 launcher_alive || e2e_fail "the launcher ended"
-echo "PASS: on Wayland the app ids match the desktop entries, the maximise button does no harm, the second Info brings the dialog to the front, and the launcher starts Klick"
+
+# Zeichora: "Start" has the focus when its window opens. Its keyboard panel lights the next keys
+# (#1A4FB5), or the backspace key in red (#B01E1E) after a wrong key: one key's box for the "w" of the
+# first item, a wide one (Shift and C) for the "C" of the second, which comes only once the first item
+# has been typed into the input box whole.
+lit='#1A4FB5'
+lit_wrong='#B01E1E'
+one_key_lit() { sees "$lit" && [ "${seen[2]}" -lt $((seen[3] * 3 / 2)) ]; }
+keys_apart_lit() { sees "$lit" && [ "${seen[2]}" -gt $((seen[3] * 3)) ]; }
+WAYLAND_DEBUG=client e2e_start "$E2E_BIN/Zeichora"
+zeichora=$E2E_LAST_PID
+e2e_wait_until 30 grep -q 'set_title("Tastatur kennen lernen")' "$E2E_LAST_LOG" || e2e_fail "Zeichora did not open"
+e2e_wait_until 30 grep -q 'wl_keyboard@[0-9]*\.enter' "$E2E_LAST_LOG" || e2e_fail "Zeichora did not get the keyboard"
+xdotool key Return
+e2e_wait_until 30 one_key_lit || e2e_fail "Start showed no keyboard with the W lit: ${seen[*]}"
+xdotool type --delay 60 "wix"
+e2e_wait_until 30 sees "$lit_wrong" || e2e_fail "the keys typed after Start did not reach the input box"
+xdotool key --delay 60 BackSpace
+e2e_wait_until 30 one_key_lit || e2e_fail "the backspace key did not reach the input box: ${seen[*]}"
+xdotool type --delay 60 "ssbegierig"
+xdotool key Return
+e2e_wait_until 30 keys_apart_lit || e2e_fail "the first item did not reach the input box whole: ${seen[*]}"
+[ -n "${E2E_KEEP:-}" ] && e2e_screenshot "$E2E_KEEP/wayland-zeichora.png"
+kill -0 "$zeichora" 2>/dev/null || e2e_fail "Zeichora ended"
+echo "PASS: on Wayland the app ids match the desktop entries, the maximise button does no harm, the second Info brings the dialog to the front, the launcher starts Klick, and in Zeichora the keys typed after Start reach the input box"

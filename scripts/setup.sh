@@ -24,15 +24,16 @@ fi
 
 # What building and running needs: compiler and build tools, Qt, the Wayland platform plugin (X11's is
 # in libqt6gui6), the SVG plugins for the faces and icons, the fonts the windows name (programme.txt), and
-# libxcb's headers, through which the keyboard window asks the X server for the desktop's keyboard layout.
+# libxcb's headers with its X keyboard extension, through which the keyboard panel follows Caps Lock and the
+# desktop's keyboard layout.
 mapfile -t font_packages < <(awk -F'|' '$1 == "schrift" { print $2 }' programme.txt)
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-wayland libxcb1-dev
-  "${font_packages[@]}")
+  libxcb-xkb-dev "${font_packages[@]}")
 # What the tests need on top: real windows under X11 and Wayland, the formatter, the fuzzer's clang,
 # the accessibility bus through which tests read windows as a screen reader does, desktop-entry and AppStream
 # validators, Debian's packaging tools with lintian (dpkg-buildpackage insists on build-essential),
 # the Tango icons that debian/copyright's check compares the pictures with, and a learner's desktop for
-# the keyboard window: a window manager and the German keyboard layout.
+# the keyboard panel: a window manager and the German keyboard layout.
 test_packages=(xvfb xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-pyatspi libx11-dev
   libxdamage-dev weston openbox x11-xkb-utils clang clang-format
   orca speech-dispatcher libclang-rt-14-dev appstream desktop-file-utils build-essential debhelper dpkg-dev lintian tango-icon-theme)

@@ -75,9 +75,11 @@ QHash<QChar, QString> tastenVonDerTastatur()
     zeile(u'~', u"Alt Gr und Plus");
     zeile(u'|', u"Alt Gr und Kleiner-als");
     zeile(u'µ', u"Alt Gr und M");
-    // Dead keys: their own sign comes with the space bar, an accented letter with the letter.
+    zeile(u'–', u"Alt Gr und Minus");
+    // Dead keys: their own sign comes with the space bar, but the acute accent's with the key twice (the
+    // space bar after it gives an apostrophe); an accented letter with the letter.
     zeile(u'^', u"Zirkumflex, dann Leertaste");
-    zeile(u'´', u"Akut, dann Leertaste");
+    zeile(u'´', u"Akut, dann Akut");
     zeile(u'`', u"Umschalttaste links und Akut, dann Leertaste");
     zeile(u'é', u"Akut, dann E");
     zeile(u'É', u"Akut, dann Umschalttaste rechts und E");
@@ -152,7 +154,7 @@ private Q_SLOTS:
     void noKeyForASignTheKeyboardLacks()
     {
         QVERIFY(!guided_input::tastenFuer(u'\n'));
-        QVERIFY(!guided_input::tastenFuer(QChar(0x2013))); // the en dash
+        QVERIFY(!guided_input::tastenFuer(QChar(0x2026))); // the ellipsis
         QVERIFY(!guided_input::tastenFuer(u'ñ'));
     }
 };

@@ -9,6 +9,7 @@
 #include <woerter.h>
 #include <ziehen_window.h>
 
+#include <guided_input/tastatur_tafel.h>
 #include <pultino/core/random.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/info_dialog.h>
@@ -481,7 +482,11 @@ private Q_SLOTS:
             const QSize mitRahmen = groesse.grownBy(pultino::kFrameAllowance);
             return mitRahmen.width() <= frei.width() && mitRahmen.height() <= frei.height();
         };
-        if (passt(entwurf + QSize(0, menue))) {
+        // A typing exercise's window grows by its keyboard panel at "Start": the screen has room for both.
+        const pultino::WindowLayout layout = fenstergroesse(programm);
+        const QSize tafel(qRound(layout.panelWidth / 15.0), qRound(layout.panelHeight / 15.0));
+        const QSize mitTafel(std::max(entwurf.width(), tafel.width()), entwurf.height() + tafel.height());
+        if (passt(mitTafel + QSize(0, menue))) {
             QCOMPARE(client->size(), entwurf);
             return;
         }
@@ -492,7 +497,7 @@ private Q_SLOTS:
                                 .arg(frei.height());
         QVERIFY2(passt(fenster->size()), qPrintable(wie));
         // Never smaller than needed: the frame reaches nearly across the screen one way or the other.
-        const QSize mitRahmen = fenster->size().grownBy(pultino::kFrameAllowance);
+        const QSize mitRahmen = pultino::windowSize(layout).grownBy(pultino::kFrameAllowance);
         QVERIFY2(mitRahmen.width() >= 0.97 * frei.width() || mitRahmen.height() >= 0.97 * frei.height(),
                  qPrintable(wie));
         // The layout shrinks as one piece: the client area keeps the layout's proportions.
@@ -530,6 +535,42 @@ private Q_SLOTS:
         QVERIFY(fenster);
         const QStringList fehler = abgeschnitteneBeschriftungen(*fenster);
         QVERIFY2(fehler.isEmpty(), qPrintable(programm + QStringLiteral(": ") + fehler.join(QStringLiteral("; "))));
+    }
+
+    void tastatur_data()
+    {
+        QTest::addColumn<QString>("programm");
+        for (const char* programm : {"Zeichora", "Normelo", "Texlauf"})
+            QTest::newRow(programm) << QString::fromLatin1(programm);
+    }
+
+    // At "Start" the keyboard panel comes below the exercise: the window with it still fits the screen,
+    // the keys are at least as tall as the input text is high, and every caption on them is whole.
+    void tastatur()
+    {
+        QFETCH(QString, programm);
+        std::unique_ptr<QWidget> fenster = gezeigt(programm);
+        QVERIFY(fenster);
+        auto& form = static_cast<guided_input::EingabeFenster&>(*fenster);
+        form.findChild<QPushButton*>(QStringLiteral("weiterKnopf"))->click();
+        QVERIFY(form.tastatur() && form.tastatur()->isVisible());
+        const QSize mitRahmen = form.size().grownBy(pultino::kFrameAllowance);
+        const QSize frei = form.screen()->availableGeometry().size();
+        QVERIFY2(mitRahmen.width() <= frei.width() && mitRahmen.height() <= frei.height(),
+                 qPrintable(QStringLiteral("%1×%2 on %3×%4")
+                                .arg(form.width())
+                                .arg(form.height())
+                                .arg(frei.width())
+                                .arg(frei.height())));
+        const QSize bild = form.tastatur()->bild()->size();
+        const double taste = guided_input::TastaturBild::tastenHoehe(bild);
+        const double text = QFontMetricsF(form.eingabe()->font()).height();
+        qInfo("%s: keys %.0f px high (%.0f device pixels), input text %.1f px", qPrintable(programm), taste,
+              taste * skala_, text);
+        QVERIFY2(taste >= text, qPrintable(QStringLiteral("keys %1 px, input text %2 px").arg(taste).arg(text)));
+        QVERIFY(guided_input::TastaturBild::beschriftungenPassen(bild));
+        const QStringList fehler = abgeschnitteneBeschriftungen(*fenster);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
     void aufgaben_data()

@@ -128,6 +128,23 @@ private Q_SLOTS:
         u.loesungZeigen();
         QVERIFY(u.kurs().ansicht().weiterSichtbar);
     }
+
+    // The keyboard keeps the solution to itself until "?"; after it the learner repeats and is guided
+    // key by key, until the next task, whose solution is hidden again.
+    void keyboardShowsTheSolutionOnlyAfterTheReveal()
+    {
+        using guided_input::Loesung;
+        NormeloUebung u;
+        u.kurs().weiter();
+        QCOMPARE(u.tastaturLoesung(), Loesung::Verborgen);
+        u.loesungZeigen();
+        QCOMPARE(u.tastaturLoesung(), Loesung::Aufgedeckt);
+        u.kurs().wiederholen();
+        QCOMPARE(u.tastaturLoesung(), Loesung::Vorlage);
+        tippe(u, u.kurs().aufgabe().ziel);
+        u.kurs().weiter();
+        QCOMPARE(u.tastaturLoesung(), Loesung::Verborgen);
+    }
 };
 
 QTEST_GUILESS_MAIN(NormeloRulesTest)

@@ -52,7 +52,7 @@ double fittingScale(const std::function<QSize(double scale)>& sizeAt, QSize avai
 
 QSize windowSize(const WindowLayout& layout)
 {
-    QSize size = pxSize(layout.clientWidth, layout.clientHeight);
+    QSize size = pxSize(std::max(layout.clientWidth, layout.panelWidth), layout.clientHeight + layout.panelHeight);
     if (layout.menuBar)
         size.rheight() += menuBarHeight();
     return size;
@@ -68,7 +68,9 @@ void fitLayoutToScreen(std::initializer_list<WindowLayout> windows)
         // does on any ordinary screen, no menu bar need be built to measure it: start-up stays as fast.
         const int menuBound = window.menuBar ? 2 * QFontMetrics(QApplication::font()).height() : 0;
         const QSize bound =
-            (pxSize(window.clientWidth, window.clientHeight) + QSize(0, menuBound)).grownBy(kFrameAllowance);
+            (pxSize(std::max(window.clientWidth, window.panelWidth), window.clientHeight + window.panelHeight) +
+             QSize(0, menuBound))
+                .grownBy(kFrameAllowance);
         if (layoutScale() == 1.0 && bound.width() <= available.width() && bound.height() <= available.height())
             continue;
         const auto sizeAt = [&](double probe) {

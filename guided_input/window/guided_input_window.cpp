@@ -3,7 +3,7 @@
 #include "bedienelemente.h"
 
 #include <guided_input/tastatur.h>
-#include <guided_input/tastatur_fenster.h>
+#include <guided_input/tastatur_tafel.h>
 
 #include <pultino/widgets/accessible.h>
 #include <pultino/widgets/ansage.h>
@@ -16,11 +16,14 @@
 #include <pultino/widgets/twips.h>
 #include <pultino/widgets/window_placement.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
+#include <cmath>
 
 namespace guided_input {
 
@@ -45,7 +48,8 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
     if (!gestalt.symbol.isEmpty())
         setWindowIcon(pultino::pngIcon(gestalt.symbol));
     pultino::setBackColor(this, pultino::colors::kButtonFace);
-    resize(pultino::pxSize(gestalt.breite, gestalt.hoehe));
+    uebungsGroesse_ = pultino::pxSize(gestalt.breite, gestalt.hoehe);
+    resize(uebungsGroesse_);
 
     if (gestalt.hinweis) {
         pultino::LabelLook look{.font = gestalt.hinweisSchrift};
@@ -97,12 +101,8 @@ EingabeFenster::EingabeFenster(const Gestalt& gestalt, QWidget* parent)
     setTabOrder(wiederholenKnopf_, infoKnopf_);
     verbinden();
 
-    // F2 brings back the keyboard window that the learner has closed.
     auto* tastaturTaste = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(tastaturTaste, &QShortcut::activated, this, [this] {
-        if (tastatur_)
-            tastatur_->anzeigen();
-    });
+    connect(tastaturTaste, &QShortcut::activated, this, &EingabeFenster::tastaturUmschalten);
     auto* vorleseTaste = new QShortcut(QKeySequence(kTastenVorlesen), this);
     connect(vorleseTaste, &QShortcut::activated, this, &EingabeFenster::tastenVorlesen);
 }
@@ -267,48 +267,76 @@ void EingabeFenster::zeigen()
 
 void EingabeFenster::tastaturNachfuehren()
 {
-    // Before the first "Start" there is nothing to type, and the window is not made, so that the
+    // Before the first "Start" there is nothing to type, and the panel is not made, so that the
     // exercise opens as fast as without it. After the last item the program ends.
     if (!kurs().aufgabeLaeuft())
         return;
     const bool neu = !tastatur_;
-    if (neu)
-        tastatur_ = new TastaturFenster(this);
-    tastatur_->eingabeGeaendert(kurs().aufgabe().ziel, kurs().ansicht().eingabe);
     if (neu) {
-        tastatur_->anzeigen();
-        belegungsHinweisAnsagen();
+        tastatur_ = new TastaturTafel(this);
+        // A notice about the layout that comes or goes changes the panel's height.
+        connect(tastatur_, &TastaturTafel::belegungsHinweisGeaendert, this, [this] {
+            if (tastatur_->isVisible())
+                tastaturZeigen(true);
+            belegungsHinweisAnsagen();
+        });
     }
+    tastatur_->eingabeGeaendert(kurs().aufgabe().ziel, kurs().ansicht().eingabe, tastaturLoesung());
+    if (neu)
+        if (neu) {
+            tastaturZeigen(true);
+            belegungsHinweisAnsagen();
+        }
 }
 
 QString EingabeFenster::tastenInWorten()
 {
-    // The one place where the window asks for the keyboard's words for the next keys: the same rules the
-    // keyboard window shows them by.
-    const NaechsterSchritt schritt = naechsterSchritt(kurs().aufgabe().ziel, kurs().ansicht().eingabe);
-    return schritt.beschreibung.isEmpty() ? QStringLiteral("Die Eingabe ist vollständig.") : schritt.beschreibung;
+    // What the keyboard panel says under its picture: the way back after a mistake, the next keys, or
+    // what to do next; Normelo's solution stays hidden there until it is asked for.
+    if (tastatur_)
+        return tastatur_->satz();
+    return naechsterSchritt(kurs().aufgabe().ziel, kurs().ansicht().eingabe, {}, tastaturLoesung()).satz;
+}
+
+QString EingabeFenster::fehlerAnsage()
+{
+    // After a wrong key: how many characters to delete, then the keys of the expected character, which
+    // the panel shows only once the input is right again.
+    const Tastaturlage lage = tastatur_ ? tastatur_->lage() : Tastaturlage{};
+    const QString& ziel = kurs().aufgabe().ziel;
+    const QString& eingabe = kurs().ansicht().eingabe;
+    const NaechsterSchritt zurueck = naechsterSchritt(ziel, eingabe, lage, tastaturLoesung());
+    QString text =
+        kEingabeFalsch + QStringLiteral(". Löschen Sie %1 Zeichen mit der Rücktaste.").arg(zurueck.zuLoeschen);
+    const NaechsterSchritt danach =
+        naechsterSchritt(ziel, eingabe.left(eingabe.size() - zurueck.zuLoeschen), lage, tastaturLoesung());
+    if (!danach.beschreibung.isEmpty())
+        text += QStringLiteral(" Dann ") + danach.beschreibung + u'.';
+    return text;
 }
 
 void EingabeFenster::belegungsHinweisAnsagen()
 {
-    // The keyboard window shows its notice on a layout that is not German; a screen reader hears it once.
-    if (const auto belegung = TastaturFenster::desktopBelegung(); belegung && !istDeutscheBelegung(*belegung))
-        pultino::ansagen(this, hinweisFremdeBelegung(*belegung));
+    // The panel shows a notice on a layout that is not German; a screen reader hears each notice once.
+    const QString hinweis = tastatur_ ? tastatur_->belegungsHinweis() : QString();
+    if (!hinweis.isEmpty() && hinweis != angesagterBelegungsHinweis_)
+        pultino::ansagen(this, hinweis);
+    angesagterBelegungsHinweis_ = hinweis;
 }
 
 void EingabeFenster::tastenVorlesen()
 {
     if (kurs().aufgabeLaeuft())
-        pultino::ansagen(this, QStringLiteral("Als Nächstes: ") + tastenInWorten());
+        pultino::ansagen(this, tastenInWorten());
 }
 
 void EingabeFenster::rueckmeldungAnsagen(const Ansicht& a)
 {
-    // Once per change from right to wrong, not at every further wrong key, with the keys that put it right.
+    // Once per change from right to wrong, not at every further wrong key, with the way back.
     if (a.eingabeFalsch != angesagtFalsch_) {
         angesagtFalsch_ = a.eingabeFalsch;
         if (a.eingabeFalsch)
-            pultino::ansagen(this, kEingabeFalsch + QStringLiteral(". ") + tastenInWorten());
+            pultino::ansagen(this, fehlerAnsage());
     }
     // A complete input moves the focus to "Weiter": said before the screen reader reads the button.
     if (a.fokuswechsel != angewandterFokuswechsel_ && a.fokus == FokusZiel::Weiter) {
@@ -328,6 +356,64 @@ void EingabeFenster::startAnleitungZeigen(const Ansicht& a)
     anleitung.removeAll(QString());
     if (weiterKnopf_->accessibleDescription() != anleitung.join(u' '))
         weiterKnopf_->setAccessibleDescription(anleitung.join(u' '));
+}
+
+void EingabeFenster::tastaturUmschalten()
+{
+    if (tastatur_)
+        tastaturZeigen(tastatur_->isHidden());
+}
+
+void EingabeFenster::tastaturZeigen(bool zeigen)
+{
+    if (!zeigen) {
+        tastatur_->hide();
+        resize(uebungsGroesse_);
+        return;
+    }
+    const double taste = tastenHoehe();
+    const QSize tafel = tastatur_->groesseFuer(taste, uebungsGroesse_.width());
+    tastatur_->setGeometry(0, uebungsGroesse_.height(), tafel.width(), tafel.height());
+    tastatur_->tastenHoeheSetzen(taste);
+    tastatur_->show();
+    resize(tafel.width(), uebungsGroesse_.height() + tafel.height());
+    // Grown downwards, the window may reach past the screen's edge: it moves up and left as far as it
+    // must. Where the compositor places the windows (Wayland), it sees to that itself.
+    if (const QScreen* bildschirm = screen(); bildschirm && !pultino::onWayland() && isVisible()) {
+        const QRect frei = bildschirm->availableGeometry();
+        const QMargins rahmen(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                              frameGeometry().right() - geometry().right(),
+                              frameGeometry().bottom() - geometry().bottom());
+        QRect ziel(frameGeometry().topLeft(), size().grownBy(rahmen));
+        ziel.moveRight(std::min(ziel.right(), frei.right()));
+        ziel.moveBottom(std::min(ziel.bottom(), frei.bottom()));
+        ziel.moveLeft(std::max(ziel.left(), frei.left()));
+        ziel.moveTop(std::max(ziel.top(), frei.top()));
+        if (ziel.topLeft() != frameGeometry().topLeft())
+            move(ziel.topLeft());
+    }
+}
+
+double EingabeFenster::tastenHoehe() const
+{
+    // Keys at least as tall as the input text is high, so that their captions read as easily; larger,
+    // up to a keyboard somewhat wider than the exercise, where the screen has room for it.
+    const double text = QFontMetricsF(eingabe_->font()).height();
+    double mindestens = text;
+    double taste = std::max(text * 1.3, uebungsGroesse_.width() / 15.0 * 1.4);
+    if (const QScreen* bildschirm = screen()) {
+        const QSize frei = bildschirm->availableGeometry().size().shrunkBy(pultino::kFrameAllowance);
+        const int ohneBild = tastatur_->groesseFuer(0, uebungsGroesse_.width()).height();
+        const double raum =
+            std::min((frei.width() - 16) / 15.0, (frei.height() - uebungsGroesse_.height() - ohneBild) / 5.0);
+        taste = std::min(taste, raum);
+        // The layout fits the screen with the keyboard alone; a notice about the keyboard's layout above
+        // it, which the learner is to read first, makes the keys smaller for as long as it is there.
+        if (!tastatur_->belegungsHinweis().isEmpty())
+            mindestens = std::min(mindestens, std::max(raum, mindestens / 2));
+    }
+    // Whole pixels, so that the keys' edges stay sharp.
+    return std::max(std::ceil(mindestens), std::floor(taste));
 }
 
 void EingabeFenster::beschreibungZeigen(bool falsch)

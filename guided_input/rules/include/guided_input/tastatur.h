@@ -60,32 +60,57 @@ using Anschlag = QList<Taste>;
 // signs of the dead keys ("^" is the circumflex key, then the space bar).
 using Tastenfolge = QList<Anschlag>;
 
-// The strokes that type a character on a German keyboard, or none when no key makes it. A sign of the
-// second level is typed with the Shift key of the other hand.
-std::optional<Tastenfolge> tastenFuer(QChar zeichen);
+// The keyboard as the desktop has it set now. Where the platform does not tell, the German layout with
+// its dead keys and Caps Lock off.
+struct Tastaturlage {
+    QString belegung = QStringLiteral("de"); // the layout as the X keyboard extension names it: "de", "us"
+    QString variante{};                      // its variant: empty for the standard one, "nodeadkeys"
+    bool feststelltaste = false;             // Caps Lock is on
+};
+
+// The strokes that type a character on a German keyboard with the given variant and lock state, or none
+// when no key makes it there. A sign of the second level is typed with the Shift key of the other hand;
+// with Caps Lock on, a letter's capital comes without Shift and its small letter with it.
+std::optional<Tastenfolge> tastenFuer(QChar zeichen, const Tastaturlage& lage = {});
 
 // The strokes in words: "Alt Gr und Q", "Zirkumflex, dann Leertaste".
 QString inWorten(const Tastenfolge& folge);
 
-// What the learner has to type next to get closer to the target.
+// How far the keyboard may show the target to the learner.
+enum class Loesung {
+    Vorlage,    // the target stands on the screen to be copied: its keys are lit one after another
+    Verborgen,  // the learner is to find it by a rule: nothing of it is lit or named
+    Aufgedeckt, // it stands in the box to be looked at, and is to be typed anew after the repeat
+};
+
+// What the learner has to do next to get closer to the target.
 struct NaechsterSchritt {
-    // The first character at which the input stops being a beginning of the target; empty when the
-    // input is complete, or when it runs on past the end of the target.
+    // The next character of the target to type, where the input is a beginning of it and the keyboard
+    // may name it.
     std::optional<QChar> zeichen;
     bool eingabeFalsch = false;
-    // The keys for that character; for an input past the end, the backspace key.
+    // While the input is wrong: how many characters the backspace key has to take away.
+    qsizetype zuLoeschen = 0;
+    // The keys to light: for that character, or the backspace key.
     Tastenfolge folge;
-    // The same in words, for a screen reader and for the line under the picture.
+    // The keys in words, for a screen reader; empty when none are lit.
     QString beschreibung;
+    // What the line under the keyboard says: the keys of the next character, or what to do.
+    QString satz;
 };
-NaechsterSchritt naechsterSchritt(const QString& ziel, const QString& eingabe);
+NaechsterSchritt naechsterSchritt(const QString& ziel, const QString& eingabe, const Tastaturlage& lage = {},
+                                  Loesung loesung = Loesung::Vorlage);
 
 // The desktop's keyboard layout as the X keyboard extension names it ("de", "us", "ch"): German and
 // Austrian German share the keyboard; Swiss German does not.
 bool istDeutscheBelegung(const QString& layout);
-// The layout in plain German ("Englisch (USA)"), or the code itself in quotation marks.
-QString belegungsName(const QString& layout);
+// The layout in plain German ("Englisch (USA)", "Deutsch (ohne Akzenttasten)"), or its code in quotation
+// marks.
+QString belegungsName(const QString& layout, const QString& variante = {});
 // The notice for a layout that is not German: where the signs are and where to change it.
 QString hinweisFremdeBelegung(const QString& layout);
+// The notice above the keyboard for the layout in use: for a layout that is not German, or a German one
+// whose accent keys type their signs at once; empty for the German layout as the keyboard shows it.
+QString belegungsHinweis(const Tastaturlage& lage);
 
 } // namespace guided_input

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <guided_input/guided_input_rules.h>
+#include <guided_input/tastatur.h>
+
+#include <pultino/widgets/screen_fit.h>
 
 #include <QFont>
 #include <QWidget>
@@ -17,7 +20,7 @@ class CommandButton;
 namespace guided_input {
 
 class Vorlage;
-class TastaturFenster;
+class TastaturTafel;
 
 // A control's place in twips, relative to the window's client area.
 struct Platz {
@@ -77,11 +80,17 @@ public:
     QWidget* eingabe() const { return eingabe_; }
     // The box's text exactly as typed, line breaks as "\n".
     QString eingabeText() const;
+    // The keyboard panel below the exercise: made at the first "Start", none before.
+    TastaturTafel* tastatur() const { return tastatur_; }
+    // F2: hides the keyboard panel, or shows it again; the window shrinks and grows with it.
+    void tastaturUmschalten();
 
 protected:
     // Copies the course's view and then the program's own fields onto the controls.
     void zeigen();
     virtual void zusatzZeigen() {}
+    // How much of the target the keyboard panel may show: all of it, key by key, by default.
+    virtual Loesung tastaturLoesung() const { return Loesung::Vorlage; }
     // What the program adds to the input box's description for a screen reader; none by default.
     virtual QString zusatzBeschreibung() const { return {}; }
     // What a screen reader says after "Eingabe richtig" when an input is complete; none by default.
@@ -103,7 +112,7 @@ private:
     void setzeEingabeText(const QString& text);
     void beschreibungZeigen(bool falsch);
     QWidget* fokusWidget(FokusZiel ziel) const;
-    // The keyboard window: made at the first "Start", then told of every change of the input.
+    // The keyboard panel: made at the first "Start", then told of every change of the input.
     void tastaturNachfuehren();
     // What a screen reader hears at once: right and wrong with the keys, the keyboard's words on request,
     // its layout notice, the instruction with "Start".
@@ -113,6 +122,12 @@ private:
     void belegungsHinweisAnsagen();
     // The keyboard's words for the next keys.
     QString tastenInWorten();
+    QString fehlerAnsage();
+    void tastaturZeigen(bool zeigen);
+    // The keys' height: at least the input text's, more where the screen has room.
+    double tastenHoehe() const;
+
+    QSize uebungsGroesse_; // the exercise's own area, above the keyboard
 
     bool begonnen_ = false; // the starting state is shown
     Vorlage* vorlage_ = nullptr;
@@ -127,12 +142,25 @@ private:
     pultino::CommandButton* wiederholenKnopf_ = nullptr;
     pultino::CommandButton* infoKnopf_ = nullptr;
 
-    TastaturFenster* tastatur_ = nullptr;
+    TastaturTafel* tastatur_ = nullptr;
 
     int angewandterFokuswechsel_ = 0;
     bool zeigt_ = false;
     bool angesagtFalsch_ = false;
+    QString angesagterBelegungsHinweis_; // the layout notice a screen reader has heard last
 };
+
+// The room a typing exercise's window needs on the screen with its client area in twips and the keyboard
+// panel below it, whose keys are at least as tall as a line of the input box's font (points) is high.
+constexpr pultino::WindowLayout mitTastatur(double breite, double hoehe, double eingabePunkte)
+{
+    // A line of Arial is about 1.15 of its size high; 20 twips to the point.
+    const double taste = eingabePunkte * 20 * 1.15;
+    // The panel's margins (8 pixels each side, 4 between its parts), its three lines of Arial 11 and the
+    // line of the default font (8.25 points) about F2.
+    const double raender = 3 * 8 * 15 + 3 * 11 * 20 * 1.2 + 8.25 * 20 * 1.3;
+    return {breite, hoehe, false, 15 * taste + 2 * 8 * 15, 5 * taste + raender};
+}
 
 // A command button at its place in twips, named, with its caption, tool tip and font. A caption too
 // wide for the button wraps at word ends onto as many lines as it needs, also when it changes.

@@ -7,11 +7,15 @@
 
 namespace pultino {
 
-// What a window needs on the screen: its client area in twips and whether a menu bar stands above it.
+// What a window needs on the screen: its client area in twips, whether a menu bar stands above it, and the
+// room in twips of a panel that it may add below its client area while it is open (the typing exercises'
+// keyboard), which may be wider than the client area.
 struct WindowLayout {
     double clientWidth = 0;
     double clientHeight = 0;
     bool menuBar = false;
+    double panelWidth = 0;
+    double panelHeight = 0;
 };
 
 // The room kept around a window for what a window manager adds to it: a title bar above and a border
@@ -26,7 +30,7 @@ inline constexpr double kSmallestLayoutScale = 0.25;
 // it. An empty area gives 1: there is nothing to fit.
 double fittingScale(const std::function<QSize(double scale)>& sizeAt, QSize available);
 
-// A window's size in device-independent pixels at the present layout scale, its menu bar included.
+// A window's size in device-independent pixels at the present layout scale, its menu bar and panel included.
 QSize windowSize(const WindowLayout& layout);
 
 // Chooses the program's layout scale before its first window is built: 1 where every window given fits
