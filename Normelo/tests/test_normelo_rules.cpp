@@ -134,7 +134,7 @@ private Q_SLOTS:
     void keyboardShowsTheSolutionOnlyAfterTheReveal()
     {
         using guided_input::Loesung;
-        NormeloUebung u;
+        NormeloUebung u{lehrstoff::testing::beispiel(lehrstoff::Uebung::Normelo)};
         u.kurs().weiter();
         QCOMPARE(u.tastaturLoesung(), Loesung::Verborgen);
         u.loesungZeigen();

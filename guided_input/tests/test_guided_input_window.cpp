@@ -5,6 +5,7 @@
 #include <ansage_mithoerer.h>
 #include <call_recorder.h>
 #include <guided_input/tastatur.h>
+#include <guided_input/tastatur_tafel.h>
 #include <pultino/widgets/ansage.h>
 #include <pultino/widgets/controls.h>
 #include <pultino/widgets/fonts.h>
@@ -562,8 +563,8 @@ private Q_SLOTS:
     }
 
     // What a screen reader says at once, with the focus left where it is: the instruction with "Start" before
-    // the first item, "Eingabe falsch" and the keys once per change to wrong, the keys on F3, "Eingabe richtig"
-    // when the item is complete, before the focus moves to "Weiter".
+    // the first item, "Eingabe falsch", the way back and the keys once per change to wrong, the keyboard's sentence on
+    // F3, "Eingabe richtig" when the item is complete, before the focus moves to "Weiter".
     void screenReaderHearsRightAndWrong()
     {
         Fenster w(einzeilig(), kurs());
@@ -577,13 +578,18 @@ private Q_SLOTS:
         const QString tastenFuerS = guided_input::naechsterSchritt(QStringLiteral("Sätze"), QString()).beschreibung;
         QVERIFY(tastenFuerS.endsWith(QStringLiteral(" S")));
         tippe(w.eingabe(), QStringLiteral("xy"));
-        QCOMPARE(ohr.gehoert, QStringList{QStringLiteral("Eingabe falsch. ") + tastenFuerS});
+        // Said at the first wrong key: the way back, then the keys for the expected character.
+        QCOMPARE(ohr.gehoert,
+                 QStringList{QStringLiteral("Eingabe falsch. Löschen Sie 1 Zeichen mit der Rücktaste. Dann ") +
+                             tastenFuerS + u'.'});
         QCOMPARE(QApplication::focusWidget(), w.eingabe());
         QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
         QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
         QTest::keyClick(w.eingabe(), Qt::Key_F3);
         QCOMPARE(ohr.gehoert.size(), 2);
-        QCOMPARE(ohr.gehoert.last(), QStringLiteral("Als Nächstes: ") + tastenFuerS);
+        // The panel's sentence, as it stands under the keyboard.
+        QCOMPARE(ohr.gehoert.last(), w.tastatur()->satz());
+        QVERIFY(ohr.gehoert.last().contains(tastenFuerS));
         tippe(w.eingabe(), QStringLiteral("x"));
         QCOMPARE(ohr.gehoert.size(), 3);
         QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
