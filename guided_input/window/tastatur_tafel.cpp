@@ -25,6 +25,7 @@ TastaturTafel::TastaturTafel(QWidget* parent)
     belegungsHinweis_->setFont(schrift);
     pultino::setForeColor(belegungsHinweis_, 0x001A1A8A);
     belegungsHinweis_->hide();
+
     bild_ = new TastaturBild(this);
     bild_->setAccessibleName(QStringLiteral("Tastatur mit der nächsten Taste"));
 
@@ -75,7 +76,10 @@ void TastaturTafel::nachfuehren()
 {
     const NaechsterSchritt schritt = naechsterSchritt(ziel_, eingabe_, lage_, loesung_);
     bild_->leuchten(schritt.folge, schritt.eingabeFalsch);
-    bild_->setAccessibleDescription(schritt.beschreibung.isEmpty() ? schritt.satz : schritt.beschreibung);
+    // A screen reader hears of each change of the description: it changes only with the keys.
+    const QString beschreibung = schritt.beschreibung.isEmpty() ? schritt.satz : schritt.beschreibung;
+    if (bild_->accessibleDescription() != beschreibung)
+        bild_->setAccessibleDescription(beschreibung);
     if (schritt.satz == satz_)
         return;
     satz_ = schritt.satz;
