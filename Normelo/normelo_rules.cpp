@@ -22,6 +22,7 @@ void NormeloUebung::loesungZeigen()
         return;
     // The flag comes first, so that the check caused by the new text already holds "Weiter" back.
     loesungGezeigt_ = true;
+    loesungInDieserAufgabe_ = true;
     kurs_.eingabeGeaendert(kurs_.aufgabe().ziel);
     kurs_.fokusAuf(guided_input::FokusZiel::Wiederholen);
 }

@@ -25,13 +25,19 @@ public:
     static QList<guided_input::Aufgabe> tabelle();
 
 private:
-    void aufgabeBegonnen(const guided_input::Aufgabe&) override {}
+    void aufgabeBegonnen(const guided_input::Aufgabe&) override { loesungInDieserAufgabe_ = false; }
     void geprueft(guided_input::Eingabestand) override {}
     void wiederholt() override { loesungGezeigt_ = false; }
     bool weiterZurueckhalten() const override { return loesungGezeigt_; }
+    void ergebnisErgaenzen(pultino::Ergebnis& ergebnis) const override
+    {
+        ergebnis.loesungGezeigt = loesungInDieserAufgabe_;
+    }
 
     guided_input::EingabeUebung kurs_;
     bool loesungGezeigt_ = false;
+    // Shown at any time during the current item, also before a repeat.
+    bool loesungInDieserAufgabe_ = false;
 };
 
 } // namespace normelo

@@ -139,6 +139,8 @@ void ZiehenUebung::laden()
 void ZiehenUebung::neuesWort()
 {
     welt_.zufallNeuSaeen();
+    wortAnfang_ = welt_.uhr ? welt_.uhr() : 0;
+    losgelassen_ = 0;
     wortnummer_ = wortnummerFuer(einstellungen_.worteJeLevel, welt_.zufall());
     wort_ = woerter_.wort(level_, wortnummer_);
     buchstaben_ = zeichenVon(wort_);
@@ -216,6 +218,7 @@ void ZiehenUebung::kachelLosgelassen(int index)
 {
     if (!nimmtMaus(index))
         return;
+    ++losgelassen_;
     Feld& k = kachel_(index);
     const Punkt platz = imSpielfeld({k.links, k.oben}, k.seite);
     k.links = platz.links;
@@ -250,6 +253,12 @@ void ZiehenUebung::wortAuswerten()
     for (int i = 1; i <= wortlaenge_; ++i)
         if (!belegt(i))
             return;
+    if (welt_.ergebnis) {
+        pultino::Ergebnis wort{.aufgabe = wort_, .fehler = std::max(0, losgelassen_ - wortlaenge_), .stufe = level_};
+        if (welt_.uhr)
+            wort.dauer = welt_.uhr() - wortAnfang_;
+        welt_.ergebnis(wort);
+    }
     if (runde_ != einstellungen_.rundenJeLevel) {
         ++runde_;
         neuesWort();

@@ -1,0 +1,446 @@
+#include <fortschritt/ergebnisablage.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVariant>
+#include <functional>
+
+namespace fortschritt {
+
+namespace {
+
+// SQLite's result codes that mean the file is no database or a damaged one.
+const QString kKeineDatenbank = QStringLiteral("26");
+const QString kBeschaedigt = QStringLiteral("11");
+
+bool ausfuehren(QSqlDatabase& db, const QString& sql, QSqlError* fehler = nullptr)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    if (fehler)
+        *fehler = q.lastError();
+    return false;
+}
+
+// Step n brings a file of schema version n to version n + 1; a new file (version 0) takes them all.
+// A later version appends its step here, so files of every older version follow.
+const QList<QStringList>& kSchritte()
+{
+    static const QList<QStringList> schritte = {
+        {
+            QStringLiteral("CREATE TABLE ergebnis ("
+                           " id INTEGER PRIMARY KEY,"
+                           " zeitpunkt TEXT NOT NULL," // ISO 8601 in UTC
+                           " programm TEXT NOT NULL,"
+                           " aufgabe TEXT NOT NULL,"
+                           " dauer_s REAL,"
+                           " fehler INTEGER NOT NULL,"
+                           " anschlaege_pro_minute INTEGER,"
+                           " loesung_gezeigt INTEGER,"
+                           " stufe INTEGER)"),
+            QStringLiteral("CREATE INDEX ergebnis_zeitpunkt ON ergebnis (zeitpunkt)"),
+            // Per item and expected character, how often which character was typed (equal: right).
+            QStringLiteral("CREATE TABLE zeichen ("
+                           " ergebnis INTEGER NOT NULL REFERENCES ergebnis (id) ON DELETE CASCADE,"
+                           " erwartet TEXT NOT NULL,"
+                           " getippt TEXT NOT NULL,"
+                           " anzahl INTEGER NOT NULL)"),
+            QStringLiteral("CREATE INDEX zeichen_ergebnis ON zeichen (ergebnis)"),
+        },
+    };
+    return schritte;
+}
+
+QVariant optional(const auto& wert)
+{
+    return wert ? QVariant(*wert) : QVariant();
+}
+
+int naechsteVerbindung()
+{
+    static int zaehler = 0;
+    return ++zaehler;
+}
+
+} // namespace
+
+QString standardDatei()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/pultino/ergebnisse.sqlite");
+}
+
+Ergebnisablage::Ergebnisablage(QString datei, Zugriff zugriff)
+    : datei_(std::move(datei))
+    , zugriff_(zugriff)
+    , verbindung_(QStringLiteral("pultino-ergebnisse-%1").arg(naechsteVerbindung()))
+{
+}
+
+Ergebnisablage::~Ergebnisablage()
+{
+    schliessen();
+}
+
+void Ergebnisablage::schliessen()
+{
+    if (!QSqlDatabase::contains(verbindung_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(verbindung_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(verbindung_);
+    offen_ = false;
+}
+
+void Ergebnisablage::fehlerAus(const QString& was, const QString& sqlFehler)
+{
+    fehler_ = was;
+    if (!sqlFehler.isEmpty())
+        fehler_ += QStringLiteral(" (") + sqlFehler + u')';
+}
+
+bool Ergebnisablage::oeffnen()
+{
+    if (offen_)
+        return true;
+    fehler_.clear();
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        fehler_ = QStringLiteral("Ihre Ergebnisse können nicht gespeichert werden: Es fehlt der SQLite-Treiber von Qt "
+                                 "(Paket „libqt6sql6-sqlite“).");
+        return false;
+    }
+    const QString ordner = QFileInfo(datei_).absolutePath();
+    if (zugriff_ == Zugriff::Lesen) {
+        if (!QFileInfo::exists(datei_))
+            return false; // nothing kept yet: no error, and nothing made
+    } else {
+        if (!QDir().mkpath(ordner)) {
+            fehler_ = QStringLiteral("Ihre Ergebnisse können nicht gespeichert werden: Der Ordner „%1“ lässt sich "
+                                     "nicht anlegen. Die Übungen laufen trotzdem, nur wird nichts aufgehoben.")
+                          .arg(QDir::toNativeSeparators(ordner));
+            return false;
+        }
+        // SQLite writes its journal beside the file, so the folder itself must take new files.
+        if (!QFileInfo(ordner).isWritable() || (QFileInfo::exists(datei_) && !QFileInfo(datei_).isWritable())) {
+            fehler_ = QStringLiteral("Ihre Ergebnisse können nicht gespeichert werden: In den Ordner „%1“ darf "
+                                     "dieses Benutzerkonto nicht schreiben. Die Übungen laufen trotzdem, nur wird "
+                                     "nichts aufgehoben.")
+                          .arg(QDir::toNativeSeparators(ordner));
+            return false;
+        }
+    }
+    if (!verbinden())
+        return false;
+    beschaedigt_ = false;
+    if (pruefenUndAnpassen()) {
+        offen_ = true;
+        return true;
+    }
+    if (!beschaedigt_ || zugriff_ != Zugriff::Schreiben || !beschaedigtBeiseite())
+        return false;
+    // The damaged file is kept under another name; a new one starts in its place.
+    fehler_.clear();
+    if (!verbinden() || !pruefenUndAnpassen())
+        return false;
+    offen_ = true;
+    return true;
+}
+
+bool Ergebnisablage::verbinden()
+{
+    schliessen();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung_);
+    db.setDatabaseName(datei_);
+    // Two exercises that end an item at the same moment: the second waits for the first to finish.
+    QString optionen = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+    if (zugriff_ == Zugriff::Lesen)
+        optionen += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(optionen);
+    if (!db.open()) {
+        fehlerAus(
+            QStringLiteral("Die Ergebnisdatei „%1“ lässt sich nicht öffnen.").arg(QDir::toNativeSeparators(datei_)),
+            db.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool Ergebnisablage::pruefenUndAnpassen()
+{
+    QSqlDatabase db = QSqlDatabase::database(verbindung_, false);
+    QSqlError fehler;
+    QSqlQuery q(db);
+    // The rollback journal, never WAL: WAL needs shared memory, which network file systems do not give.
+    const bool gelesen =
+        (zugriff_ == Zugriff::Lesen || ausfuehren(db, QStringLiteral("PRAGMA journal_mode = DELETE"), &fehler)) &&
+        q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next();
+    if (!gelesen || q.value(0).toString() != QStringLiteral("ok")) {
+        if (!gelesen && fehler.type() == QSqlError::NoError)
+            fehler = q.lastError();
+        const bool beschaedigt =
+            gelesen || fehler.nativeErrorCode() == kKeineDatenbank || fehler.nativeErrorCode() == kBeschaedigt;
+        if (!beschaedigt) {
+            fehlerAus(
+                QStringLiteral("Die Ergebnisdatei „%1“ lässt sich nicht lesen.").arg(QDir::toNativeSeparators(datei_)),
+                fehler.text());
+            return false;
+        }
+        fehler_ = QStringLiteral("Die Ergebnisdatei „%1“ ist beschädigt.").arg(QDir::toNativeSeparators(datei_));
+        beschaedigt_ = true;
+        return false;
+    }
+    q.finish();
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        fehlerAus(
+            QStringLiteral("Die Ergebnisdatei „%1“ lässt sich nicht lesen.").arg(QDir::toNativeSeparators(datei_)),
+            q.lastError().text());
+        return false;
+    }
+    const int version = q.value(0).toInt();
+    q.finish();
+    if (version > kSchemaVersion) {
+        if (zugriff_ == Zugriff::Lesen)
+            return true; // a newer program added to it; what this one knows can still be read
+        fehler_ = QStringLiteral("Die Ergebnisdatei „%1“ stammt von einer neueren Pultino-Version. Diese Version "
+                                 "schreibt nichts hinein.")
+                      .arg(QDir::toNativeSeparators(datei_));
+        return false;
+    }
+    if (version == kSchemaVersion)
+        return true;
+    if (zugriff_ == Zugriff::Lesen)
+        return version > 0; // an empty file made by a program that could not finish it
+    // All steps in one transaction: another program sees the old schema or the new one.
+    if (!ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"), &fehler)) {
+        fehlerAus(QStringLiteral("Die Ergebnisdatei „%1“ ist gerade belegt.").arg(QDir::toNativeSeparators(datei_)),
+                  fehler.text());
+        return false;
+    }
+    // Another program may have brought it up to date while this one waited.
+    int jetzt = version;
+    if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
+        jetzt = q.value(0).toInt();
+    q.finish();
+    for (int schritt = jetzt; schritt < kSchemaVersion; ++schritt) {
+        for (const QString& sql : kSchritte().at(schritt)) {
+            if (!ausfuehren(db, sql, &fehler)) {
+                ausfuehren(db, QStringLiteral("ROLLBACK"));
+                fehlerAus(QStringLiteral("Die Ergebnisdatei „%1“ lässt sich nicht einrichten.")
+                              .arg(QDir::toNativeSeparators(datei_)),
+                          fehler.text());
+                return false;
+            }
+        }
+    }
+    // PRAGMA takes no bound parameter; the version is this program's own constant.
+    if (!ausfuehren(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), &fehler) ||
+        !ausfuehren(db, QStringLiteral("COMMIT"), &fehler)) {
+        ausfuehren(db, QStringLiteral("ROLLBACK"));
+        fehlerAus(
+            QStringLiteral("Die Ergebnisdatei „%1“ lässt sich nicht einrichten.").arg(QDir::toNativeSeparators(datei_)),
+            fehler.text());
+        return false;
+    }
+    return true;
+}
+
+bool Ergebnisablage::beschaedigtBeiseite()
+{
+    schliessen();
+    const QFileInfo info(datei_);
+    const QString stamm = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-beschaedigt-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString neu = stamm + u'.' + info.suffix();
+    for (int n = 2; QFileInfo::exists(neu); ++n)
+        neu = stamm + u'-' + QString::number(n) + u'.' + info.suffix();
+    if (!QFile::rename(datei_, neu)) {
+        fehler_ += QStringLiteral(" Sie lässt sich nicht beiseitelegen, daher wird nichts aufgehoben.");
+        return false;
+    }
+    // A journal left behind belongs to the damaged file, not to the new one.
+    const QString journal = datei_ + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal))
+        QFile::rename(journal, neu + QStringLiteral("-journal"));
+    beiseite_ = neu;
+    return true;
+}
+
+bool Ergebnisablage::schreiben(const pultino::Ergebnis& e)
+{
+    if (zugriff_ != Zugriff::Schreiben || !oeffnen())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(verbindung_, false);
+    QSqlError fehler;
+    if (!ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"), &fehler)) {
+        fehlerAus(QStringLiteral("Das Ergebnis ließ sich nicht speichern."), fehler.text());
+        return false;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO ergebnis (zeitpunkt, programm, aufgabe, dauer_s, fehler, "
+                             "anschlaege_pro_minute, loesung_gezeigt, stufe) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QDateTime zeitpunkt = e.zeitpunkt.isValid() ? e.zeitpunkt : QDateTime::currentDateTime();
+    q.addBindValue(zeitpunkt.toUTC().toString(Qt::ISODateWithMs));
+    q.addBindValue(e.programm.isEmpty() ? QCoreApplication::applicationName() : e.programm);
+    q.addBindValue(e.aufgabe);
+    q.addBindValue(optional(e.dauer));
+    q.addBindValue(e.fehler);
+    q.addBindValue(optional(e.anschlaegeProMinute));
+    q.addBindValue(optional(e.loesungGezeigt));
+    q.addBindValue(optional(e.stufe));
+    bool gut = q.exec();
+    if (!gut)
+        fehler = q.lastError();
+    const QVariant id = q.lastInsertId();
+    if (gut && !e.zeichen.isEmpty()) {
+        QSqlQuery z(db);
+        z.prepare(QStringLiteral("INSERT INTO zeichen (ergebnis, erwartet, getippt, anzahl) VALUES (?, ?, ?, ?)"));
+        for (const pultino::Zeichenzaehlung& zaehlung : e.zeichen) {
+            z.addBindValue(id);
+            z.addBindValue(zaehlung.erwartet);
+            z.addBindValue(zaehlung.getippt);
+            z.addBindValue(zaehlung.anzahl);
+            if (!z.exec()) {
+                fehler = z.lastError();
+                gut = false;
+                break;
+            }
+        }
+    }
+    if (!gut || !ausfuehren(db, QStringLiteral("COMMIT"), &fehler)) {
+        ausfuehren(db, QStringLiteral("ROLLBACK"));
+        fehlerAus(QStringLiteral("Das Ergebnis ließ sich nicht speichern."), fehler.text());
+        return false;
+    }
+    return true;
+}
+
+QList<pultino::Ergebnis> Ergebnisablage::alle()
+{
+    QList<pultino::Ergebnis> ergebnisse;
+    if (!oeffnen())
+        return ergebnisse;
+    QSqlDatabase db = QSqlDatabase::database(verbindung_, false);
+    // One read transaction, so a program writing meanwhile shows all of its result or none.
+    ausfuehren(db, QStringLiteral("BEGIN"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QHash<qint64, qsizetype> stelle;
+    if (q.exec(QStringLiteral("SELECT id, zeitpunkt, programm, aufgabe, dauer_s, fehler, anschlaege_pro_minute, "
+                              "loesung_gezeigt, stufe FROM ergebnis ORDER BY zeitpunkt, id"))) {
+        while (q.next()) {
+            pultino::Ergebnis e;
+            e.zeitpunkt = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs).toLocalTime();
+            e.programm = q.value(2).toString();
+            e.aufgabe = q.value(3).toString();
+            if (!q.isNull(4))
+                e.dauer = q.value(4).toDouble();
+            e.fehler = q.value(5).toInt();
+            if (!q.isNull(6))
+                e.anschlaegeProMinute = q.value(6).toInt();
+            if (!q.isNull(7))
+                e.loesungGezeigt = q.value(7).toBool();
+            if (!q.isNull(8))
+                e.stufe = q.value(8).toInt();
+            stelle.insert(q.value(0).toLongLong(), ergebnisse.size());
+            ergebnisse.append(std::move(e));
+        }
+    } else {
+        fehlerAus(QStringLiteral("Die Ergebnisse lassen sich nicht lesen."), q.lastError().text());
+    }
+    if (q.exec(QStringLiteral("SELECT ergebnis, erwartet, getippt, anzahl FROM zeichen ORDER BY rowid"))) {
+        while (q.next()) {
+            const auto i = stelle.constFind(q.value(0).toLongLong());
+            if (i != stelle.cend())
+                ergebnisse[*i].zeichen.append({.erwartet = q.value(1).toString(),
+                                               .getippt = q.value(2).toString(),
+                                               .anzahl = q.value(3).toInt()});
+        }
+    }
+    q.finish();
+    ausfuehren(db, QStringLiteral("COMMIT"));
+    return ergebnisse;
+}
+
+bool Ergebnisablage::loeschen()
+{
+    if (zugriff_ != Zugriff::Schreiben || !oeffnen())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(verbindung_, false);
+    QSqlError fehler;
+    if (!ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"), &fehler) ||
+        !ausfuehren(db, QStringLiteral("DELETE FROM zeichen"), &fehler) ||
+        !ausfuehren(db, QStringLiteral("DELETE FROM ergebnis"), &fehler) ||
+        !ausfuehren(db, QStringLiteral("COMMIT"), &fehler)) {
+        ausfuehren(db, QStringLiteral("ROLLBACK"));
+        fehlerAus(QStringLiteral("Die Ergebnisse ließen sich nicht löschen."), fehler.text());
+        return false;
+    }
+    // The deleted results leave no readable trace in the file's free pages.
+    ausfuehren(db, QStringLiteral("VACUUM"));
+    return true;
+}
+
+Ablagedienst::Ablagedienst(QString programm, QString datei, QObject* parent)
+    : QObject(parent)
+    , programm_(std::move(programm))
+    , datei_(std::move(datei))
+{
+}
+
+Ablagedienst::~Ablagedienst()
+{
+    ablegen();
+    delete ablage_;
+}
+
+pultino::Aussenwelt Ablagedienst::anschliessen(pultino::Aussenwelt welt)
+{
+    welt.ergebnis = [this](const pultino::Ergebnis& e) { aufnehmen(e); };
+    welt.beenden = [this, beenden = std::move(welt.beenden)] {
+        ablegen();
+        if (beenden)
+            beenden();
+    };
+    return welt;
+}
+
+void Ablagedienst::aufnehmen(const pultino::Ergebnis& ergebnis)
+{
+    pultino::Ergebnis e = ergebnis;
+    if (e.programm.isEmpty())
+        e.programm = programm_;
+    if (!e.zeitpunkt.isValid())
+        e.zeitpunkt = QDateTime::currentDateTime();
+    wartend_.append(std::move(e));
+    if (geplant_)
+        return;
+    geplant_ = true;
+    // Not now: the keystroke or click that ended the item is drawn first.
+    QTimer::singleShot(0, this, [this] { ablegen(); });
+}
+
+void Ablagedienst::ablegen()
+{
+    geplant_ = false;
+    if (wartend_.isEmpty())
+        return;
+    if (!ablage_)
+        ablage_ = new Ergebnisablage(datei_, Ergebnisablage::Zugriff::Schreiben);
+    // Kept or not, the exercise goes on as before; the progress window says why nothing was kept.
+    for (const pultino::Ergebnis& e : std::as_const(wartend_))
+        ablage_->schreiben(e);
+    wartend_.clear();
+}
+
+} // namespace fortschritt

@@ -1,0 +1,1 @@
+#include <fortschritt/fortschritt_fenster.h>
