@@ -76,7 +76,7 @@ void gestartet(Fenster& w)
 QList<Taste> leuchtend(TastaturFenster* t)
 {
     QList<Taste> tasten;
-    for (const auto& anschlag : t->bild()->schritt().folge)
+    for (const auto& anschlag : t->bild()->leuchtend())
         tasten << anschlag;
     return tasten;
 }
@@ -126,7 +126,7 @@ private Q_SLOTS:
         // A wrong key: the key that should have come stays lit, now as a mistake.
         QTest::keyClicks(w.eingabe(), QStringLiteral("s"));
         QCOMPARE(leuchtend(t), (QList<Taste>{Taste::A}));
-        QVERIFY(t->bild()->schritt().eingabeFalsch);
+        QVERIFY(t->bild()->leuchtetFalsch());
         QTest::keyClick(w.eingabe(), Qt::Key_Backspace);
         QTest::keyClicks(w.eingabe(), QStringLiteral("a"));
         QCOMPARE(leuchtend(t), (QList<Taste>{Taste::AltGr, Taste::Q}));

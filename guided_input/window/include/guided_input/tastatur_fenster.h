@@ -1,42 +1,13 @@
 #pragma once
 
-#include <guided_input/tastatur.h>
+#include <guided_input/tastatur_bild.h>
 
-#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
 class QLabel;
 
 namespace guided_input {
-
-// The main block of a German keyboard, drawn at whatever size the widget has: each key coloured by
-// the finger that presses it, with the signs of its cap, the home keys F and J marked, and the keys
-// of the next character lit (numbered when they are pressed one after another).
-class TastaturBild : public QWidget {
-    Q_OBJECT
-public:
-    explicit TastaturBild(QWidget* parent = nullptr);
-
-    void zeige(const NaechsterSchritt& schritt);
-    const NaechsterSchritt& schritt() const { return schritt_; }
-
-    // Width over height of the drawn keyboard.
-    static constexpr double kSeitenverhaeltnis = 15.0 / 5.0;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int breite) const override;
-    QSize sizeHint() const override;
-
-    // Where a key lies in a picture of the given size, for the tests and the screenshots.
-    QRectF tastenFeld(Taste taste, const QSizeF& groesse) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    NaechsterSchritt schritt_;
-    QPixmap grund_; // the keyboard with no key lit, at the widget's size
-};
 
 // A window of its own below the exercise window that shows the keyboard with the next key lit. It
 // never takes the focus, so every key still goes into the exercise; it follows the exercise window
