@@ -1,9 +1,13 @@
 #include "normelo_window.h"
 
+#include <fortschritt/ergebnisablage.h>
 #include <pultino/widgets/run_program.h>
 
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Normelo"), QStringLiteral("Normelo"),
-                               normelo::kFensterGroesse, [] { return std::make_unique<normelo::NormeloFenster>(); });
+                               normelo::kFensterGroesse, [] {
+                                   fortschritt::fortschrittAufzeichnen(QStringLiteral("Normelo"));
+                                   return std::make_unique<normelo::NormeloFenster>();
+                               });
 }

@@ -1,9 +1,13 @@
 #include "texlauf_window.h"
 
+#include <fortschritt/ergebnisablage.h>
 #include <pultino/widgets/run_program.h>
 
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Texlauf"), QStringLiteral("Texlauf"),
-                               texlauf::kFensterGroesse, [] { return std::make_unique<texlauf::TexlaufFenster>(); });
+                               texlauf::kFensterGroesse, [] {
+                                   fortschritt::fortschrittAufzeichnen(QStringLiteral("Texlauf"));
+                                   return std::make_unique<texlauf::TexlaufFenster>();
+                               });
 }

@@ -1,9 +1,13 @@
 #include "zeichora_window.h"
 
+#include <fortschritt/ergebnisablage.h>
 #include <pultino/widgets/run_program.h>
 
 int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Zeichora"), QStringLiteral("Zeichora"),
-                               zeichora::kFensterGroesse, [] { return std::make_unique<zeichora::ZeichoraFenster>(); });
+                               zeichora::kFensterGroesse, [] {
+                                   fortschritt::fortschrittAufzeichnen(QStringLiteral("Zeichora"));
+                                   return std::make_unique<zeichora::ZeichoraFenster>();
+                               });
 }

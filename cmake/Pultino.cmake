@@ -94,7 +94,8 @@ function(pultino_exercise name)
   endif()
 
   pultino_program(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${folder}_window)
+  # main keeps the learner's results (fortschritt/).
+  target_link_libraries(${name} PRIVATE ${folder}_window fortschritt_ablage)
   set_property(GLOBAL APPEND PROPERTY PULTINO_DECLARED_EXERCISES ${name})
 
   if(BUILD_TESTING)

@@ -443,4 +443,12 @@ void Ablagedienst::ablegen()
     wartend_.clear();
 }
 
+void fortschrittAufzeichnen(const QString& programm)
+{
+    auto* dienst = new Ablagedienst(programm, standardDatei(), QCoreApplication::instance());
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dienst, &Ablagedienst::ablegen);
+    pultino::setErgebnisziel({.aufnehmen = [dienst](const pultino::Ergebnis& e) { dienst->aufnehmen(e); },
+                              .ablegen = [dienst] { dienst->ablegen(); }});
+}
+
 } // namespace fortschritt

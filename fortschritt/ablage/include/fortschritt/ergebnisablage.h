@@ -64,13 +64,13 @@ private:
     QString beiseite_;
 };
 
-// The recorder of a running exercise: takes each result from the rules, keeps it in the store a moment
-// later (after the keystroke or click that ended the item has been drawn) and at the latest before the
-// program ends. When the store cannot be used the exercise runs on as if nothing were kept.
+// The recorder of a running exercise: takes each result from the rules and keeps it in the store a
+// moment later (after the keystroke or click that ended the item has been drawn), at the latest before
+// the program ends. When the store cannot be used the exercise runs on as if nothing were kept.
 class Ablagedienst : public QObject {
     Q_OBJECT
 public:
-    Ablagedienst(QString programm, QString datei = standardDatei(), QObject* parent = nullptr);
+    explicit Ablagedienst(QString programm, QString datei = standardDatei(), QObject* parent = nullptr);
     ~Ablagedienst() override;
 
     // The outside world with `ergebnis` connected to this recorder, and `beenden` keeping what waits first.
@@ -86,5 +86,9 @@ private:
     Ergebnisablage* ablage_ = nullptr;
     bool geplant_ = false;
 };
+
+// For a program's main: a recorder for the program, living as long as the application, that the real
+// outside world hands every result to (pultino::setErgebnisziel).
+void fortschrittAufzeichnen(const QString& programm);
 
 } // namespace fortschritt

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace pultino {
@@ -34,5 +35,15 @@ struct Ergebnis {
     // Right at the first try: no wrong keystroke or miss, and no solution looked at.
     bool ersterVersuchRichtig() const { return fehler == 0 && !loesungGezeigt.value_or(false); }
 };
+
+// Where the real outside world (plattformAussenwelt) sends results: `aufnehmen` takes each one,
+// `ablegen` writes what still waits and runs before the program ends. A program's main sets it before it
+// builds its window; while it is empty nothing is kept.
+struct Ergebnisziel {
+    std::function<void(const Ergebnis&)> aufnehmen{};
+    std::function<void()> ablegen{};
+};
+void setErgebnisziel(Ergebnisziel ziel);
+const Ergebnisziel& ergebnisziel();
 
 } // namespace pultino
