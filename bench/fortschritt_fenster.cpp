@@ -87,13 +87,10 @@ QList<pultino::Ergebnis> ergebnisse(int anzahl, const QDateTime& ende, int tage)
 bool schreiben(const QString& datei, const QList<pultino::Ergebnis>& liste)
 {
     fortschritt::Ergebnisablage ablage(datei, fortschritt::Ergebnisablage::Zugriff::Schreiben);
-    for (const pultino::Ergebnis& e : liste) {
-        if (!ablage.schreiben(e)) {
-            std::fprintf(stderr, "%s\n", qPrintable(ablage.fehler()));
-            return false;
-        }
-    }
-    return true;
+    if (ablage.schreiben(liste))
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(ablage.fehler()));
+    return false;
 }
 
 } // namespace
@@ -115,16 +112,20 @@ int main(int argc, char** argv)
     if (!schreiben(datei, ergebnisse(anzahl, QDateTime::currentDateTime(), 90)))
         return 1;
 
-    QList<double> oeffnen, lesen;
+    QList<double> oeffnen, lesen, summen;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
         {
+            // What the window reads: the results without their characters, and the characters summed up.
             fortschritt::Ergebnisablage ablage(datei, fortschritt::Ergebnisablage::Zugriff::Lesen);
-            if (ablage.alle().size() != anzahl)
+            if (ablage.alle(fortschritt::Ergebnisablage::Zeichen::Keine).size() != anzahl)
                 return 1;
+            lesen.append(uhr.nsecsElapsed() / 1e6);
+            if (ablage.zeichenSummen().isEmpty())
+                return 1;
+            summen.append(uhr.nsecsElapsed() / 1e6 - lesen.last());
         }
-        lesen.append(uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
         fortschritt::FortschrittFenster fenster(datei);
@@ -141,8 +142,10 @@ int main(int argc, char** argv)
     }
     std::sort(oeffnen.begin(), oeffnen.end());
     std::sort(lesen.begin(), lesen.end());
+    std::sort(summen.begin(), summen.end());
     std::printf("%d results, %d runs: window built, file read, every page drawn: median %.0f ms (min %.0f, max "
-                "%.0f); reading alone: median %.0f ms\n",
-                anzahl, laeufe, oeffnen[oeffnen.size() / 2], oeffnen.first(), oeffnen.last(), lesen[lesen.size() / 2]);
+                "%.0f); of that reading the results: median %.0f ms, summing up the characters: median %.0f ms\n",
+                anzahl, laeufe, oeffnen[oeffnen.size() / 2], oeffnen.first(), oeffnen.last(), lesen[lesen.size() / 2],
+                summen[summen.size() / 2]);
     return 0;
 }

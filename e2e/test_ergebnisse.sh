@@ -15,17 +15,30 @@ e2e_start "$E2E_BIN/Zeichora"
 pid=$E2E_LAST_PID
 win=$(e2e_wait_window "Tastatur kennen lernen" 10 "$pid") || e2e_fail "the Zeichora window did not appear"
 
+# The shown item (600,2400 twips, 4935 x 615): a new item has come once it differs from the last shot.
+shot() { import -window "$win" -crop 329x41+40+160 +repage "$E2E_TMP/$1.png"; }
+new_item() {
+  import -window "$win" -crop 329x41+40+160 +repage "$E2E_TMP/now.png"
+  [ "$(compare -metric AE "$E2E_TMP/$1.png" "$E2E_TMP/now.png" null: 2>&1 | cut -d' ' -f1)" -gt 0 ]
+}
+
 # "Start", then the first item with an "x" for the "i", put right at once.
+shot before
 e2e_click "$win" 88 268
+e2e_wait_until 5 new_item before || e2e_fail "the first item did not appear after Start"
 e2e_type "$win" "wx"
 e2e_keys "$win" BackSpace
 e2e_type "$win" "issbegierig"
 e2e_wait_until 10 lines 2 || e2e_fail "the first item was not kept: $(csv)"
-# Return on the focused "Weiter" brings the next item; its box takes the typing.
+# Return on the focused "Weiter" brings the next item; its box takes the typing once it shows.
+shot item1
 e2e_keys "$win" Return
+e2e_wait_until 5 new_item item1 || e2e_fail "Return on 'Weiter' did not bring the second item"
 e2e_type "$win" "Computer"
 e2e_wait_until 10 lines 3 || e2e_fail "the second item was not kept: $(csv)"
+shot item2
 e2e_keys "$win" Return
+e2e_wait_until 5 new_item item2 || e2e_fail "Return on 'Weiter' did not bring the third item"
 e2e_type "$win" "UNESCO"
 e2e_wait_until 10 lines 4 || e2e_fail "the third item was not kept: $(csv)"
 

@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     }
 
     fortschritt::Ergebnisablage ablage(fortschritt::standardDatei(), fortschritt::Ergebnisablage::Zugriff::Lesen);
-    const QList<pultino::Ergebnis> ergebnisse = ablage.alle();
+    // The table names only the wrong characters.
+    const QList<pultino::Ergebnis> ergebnisse = ablage.alle(fortschritt::Ergebnisablage::Zeichen::NurFalsche);
     if (!ablage.fehler().isEmpty()) {
         ausgeben(stderr, QStringLiteral("pultino-ergebnisse: ") + ablage.fehler() + u'\n');
         return 1;

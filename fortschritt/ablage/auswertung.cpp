@@ -171,28 +171,25 @@ QString csv(const QList<pultino::Ergebnis>& ergebnisse)
     return text;
 }
 
-QList<Tastenbilanz> tastenbilanz(const QList<pultino::Ergebnis>& ergebnisse)
+QList<Tastenbilanz> tastenbilanz(const QList<pultino::Zeichenzaehlung>& zeichen)
 {
     QMap<QString, Tastenbilanz> bilanz;
-    for (const pultino::Ergebnis& e : ergebnisse) {
-        for (const pultino::Zeichenzaehlung& z : e.zeichen) {
-            if (z.erwartet.isEmpty())
-                continue;
-            Tastenbilanz& b = bilanz[z.erwartet];
-            b.zeichen = z.erwartet;
-            (z.erwartet == z.getippt ? b.richtig : b.falsch) += z.anzahl;
-        }
+    for (const pultino::Zeichenzaehlung& z : zeichen) {
+        if (z.erwartet.isEmpty())
+            continue;
+        Tastenbilanz& b = bilanz[z.erwartet];
+        b.zeichen = z.erwartet;
+        (z.erwartet == z.getippt ? b.richtig : b.falsch) += z.anzahl;
     }
     return bilanz.values();
 }
 
-QList<Verwechslung> haeufigsteVerwechslungen(const QList<pultino::Ergebnis>& ergebnisse, int hoechstens)
+QList<Verwechslung> haeufigsteVerwechslungen(const QList<pultino::Zeichenzaehlung>& zeichen, int hoechstens)
 {
     QMap<std::pair<QString, QString>, int> zaehler;
-    for (const pultino::Ergebnis& e : ergebnisse)
-        for (const pultino::Zeichenzaehlung& z : e.zeichen)
-            if (!z.erwartet.isEmpty() && z.erwartet != z.getippt)
-                zaehler[{z.erwartet, z.getippt}] += z.anzahl;
+    for (const pultino::Zeichenzaehlung& z : zeichen)
+        if (!z.erwartet.isEmpty() && z.erwartet != z.getippt)
+            zaehler[{z.erwartet, z.getippt}] += z.anzahl;
     QList<Verwechslung> liste;
     for (auto i = zaehler.cbegin(); i != zaehler.cend(); ++i)
         liste.append({.erwartet = i.key().first, .getippt = i.key().second, .anzahl = i.value()});

@@ -17,9 +17,11 @@ namespace fortschritt {
 
 namespace {
 
-// SQLite's result codes that mean the file is no database or a damaged one.
-const QString kKeineDatenbank = QStringLiteral("26");
-const QString kBeschaedigt = QStringLiteral("11");
+// SQLite's result codes that mean the file is no database (26) or a damaged one (11).
+bool istBeschaedigt(const QSqlError& fehler)
+{
+    return fehler.nativeErrorCode() == QStringLiteral("26") || fehler.nativeErrorCode() == QStringLiteral("11");
+}
 
 bool ausfuehren(QSqlDatabase& db, const QString& sql, QSqlError* fehler = nullptr)
 {
@@ -55,6 +57,13 @@ const QList<QStringList>& kSchritte()
                            " getippt TEXT NOT NULL,"
                            " anzahl INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX zeichen_ergebnis ON zeichen (ergebnis)"),
+            // The same counts summed over all results, kept up to date with every result written: the
+            // progress window reads a hundred rows instead of a row for each character of each item.
+            QStringLiteral("CREATE TABLE zeichen_summe ("
+                           " erwartet TEXT NOT NULL,"
+                           " getippt TEXT NOT NULL,"
+                           " anzahl INTEGER NOT NULL,"
+                           " PRIMARY KEY (erwartet, getippt))"),
         },
     };
     return schritte;
@@ -182,15 +191,15 @@ bool Ergebnisablage::pruefenUndAnpassen()
     QSqlError fehler;
     QSqlQuery q(db);
     // The rollback journal, never WAL: WAL needs shared memory, which network file systems do not give.
+    // Reading the schema is what finds a file that is no database or a damaged one; a damage deeper in
+    // the file shows when a result is written (schreiben), not by a scan of the whole file at every start.
     const bool gelesen =
         (zugriff_ == Zugriff::Lesen || ausfuehren(db, QStringLiteral("PRAGMA journal_mode = DELETE"), &fehler)) &&
-        q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next();
-    if (!gelesen || q.value(0).toString() != QStringLiteral("ok")) {
-        if (!gelesen && fehler.type() == QSqlError::NoError)
+        q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+    if (!gelesen) {
+        if (fehler.type() == QSqlError::NoError)
             fehler = q.lastError();
-        const bool beschaedigt =
-            gelesen || fehler.nativeErrorCode() == kKeineDatenbank || fehler.nativeErrorCode() == kBeschaedigt;
-        if (!beschaedigt) {
+        if (!istBeschaedigt(fehler)) {
             fehlerAus(
                 QStringLiteral("Die Ergebnisdatei „%1“ lässt sich nicht lesen.").arg(QDir::toNativeSeparators(datei_)),
                 fehler.text());
@@ -276,19 +285,59 @@ bool Ergebnisablage::beschaedigtBeiseite()
     return true;
 }
 
-bool Ergebnisablage::schreiben(const pultino::Ergebnis& e)
+bool Ergebnisablage::schreiben(const QList<pultino::Ergebnis>& ergebnisse)
+{
+    QSqlError fehler;
+    if (schreibenVersuchen(ergebnisse, &fehler))
+        return true;
+    // Damaged where the opening did not look: put aside like a file found damaged at the start, and
+    // the results go into a new one.
+    if (!offen_ || !istBeschaedigt(fehler))
+        return false;
+    fehler_ = QStringLiteral("Die Ergebnisdatei „%1“ ist beschädigt.").arg(QDir::toNativeSeparators(datei_));
+    if (!beschaedigtBeiseite())
+        return false;
+    offen_ = false;
+    return schreibenVersuchen(ergebnisse, &fehler);
+}
+
+bool Ergebnisablage::schreibenVersuchen(const QList<pultino::Ergebnis>& ergebnisse, QSqlError* letzter)
 {
     if (zugriff_ != Zugriff::Schreiben || !oeffnen())
         return false;
     QSqlDatabase db = QSqlDatabase::database(verbindung_, false);
     QSqlError fehler;
+    // IMMEDIATE: the write lock at once, so that a second writer waits here (busy timeout) rather than
+    // failing when it would turn its read lock into a write lock.
     if (!ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"), &fehler)) {
         fehlerAus(QStringLiteral("Das Ergebnis ließ sich nicht speichern."), fehler.text());
+        *letzter = fehler;
         return false;
     }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO ergebnis (zeitpunkt, programm, aufgabe, dauer_s, fehler, "
                              "anschlaege_pro_minute, loesung_gezeigt, stufe) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery z(db);
+    z.prepare(QStringLiteral("INSERT INTO zeichen (ergebnis, erwartet, getippt, anzahl) VALUES (?, ?, ?, ?)"));
+    QSqlQuery summe(db);
+    summe.prepare(QStringLiteral("INSERT INTO zeichen_summe (erwartet, getippt, anzahl) VALUES (?, ?, ?) "
+                                 "ON CONFLICT (erwartet, getippt) DO UPDATE SET anzahl = anzahl + excluded.anzahl"));
+    bool gut = true;
+    for (auto e = ergebnisse.cbegin(); gut && e != ergebnisse.cend(); ++e)
+        gut = einfuegen(q, z, summe, *e, &fehler);
+    if (!gut || !ausfuehren(db, QStringLiteral("COMMIT"), &fehler)) {
+        ausfuehren(db, QStringLiteral("ROLLBACK"));
+        fehlerAus(QStringLiteral("Das Ergebnis ließ sich nicht speichern."), fehler.text());
+        *letzter = fehler;
+        return false;
+    }
+    return true;
+}
+
+bool Ergebnisablage::einfuegen(QSqlQuery& q, QSqlQuery& z, QSqlQuery& summe, const pultino::Ergebnis& e,
+                               QSqlError* fehler)
+{
+
     const QDateTime zeitpunkt = e.zeitpunkt.isValid() ? e.zeitpunkt : QDateTime::currentDateTime();
     q.addBindValue(zeitpunkt.toUTC().toString(Qt::ISODateWithMs));
     q.addBindValue(e.programm.isEmpty() ? QCoreApplication::applicationName() : e.programm);
@@ -298,34 +347,28 @@ bool Ergebnisablage::schreiben(const pultino::Ergebnis& e)
     q.addBindValue(optional(e.anschlaegeProMinute));
     q.addBindValue(optional(e.loesungGezeigt));
     q.addBindValue(optional(e.stufe));
-    bool gut = q.exec();
-    if (!gut)
-        fehler = q.lastError();
-    const QVariant id = q.lastInsertId();
-    if (gut && !e.zeichen.isEmpty()) {
-        QSqlQuery z(db);
-        z.prepare(QStringLiteral("INSERT INTO zeichen (ergebnis, erwartet, getippt, anzahl) VALUES (?, ?, ?, ?)"));
-        for (const pultino::Zeichenzaehlung& zaehlung : e.zeichen) {
-            z.addBindValue(id);
-            z.addBindValue(zaehlung.erwartet);
-            z.addBindValue(zaehlung.getippt);
-            z.addBindValue(zaehlung.anzahl);
-            if (!z.exec()) {
-                fehler = z.lastError();
-                gut = false;
-                break;
-            }
-        }
-    }
-    if (!gut || !ausfuehren(db, QStringLiteral("COMMIT"), &fehler)) {
-        ausfuehren(db, QStringLiteral("ROLLBACK"));
-        fehlerAus(QStringLiteral("Das Ergebnis ließ sich nicht speichern."), fehler.text());
+    if (!q.exec()) {
+        *fehler = q.lastError();
         return false;
+    }
+    const QVariant id = q.lastInsertId();
+    for (const pultino::Zeichenzaehlung& zaehlung : e.zeichen) {
+        z.addBindValue(id);
+        z.addBindValue(zaehlung.erwartet);
+        z.addBindValue(zaehlung.getippt);
+        z.addBindValue(zaehlung.anzahl);
+        summe.addBindValue(zaehlung.erwartet);
+        summe.addBindValue(zaehlung.getippt);
+        summe.addBindValue(zaehlung.anzahl);
+        if (!z.exec() || !summe.exec()) {
+            *fehler = z.lastError().type() != QSqlError::NoError ? z.lastError() : summe.lastError();
+            return false;
+        }
     }
     return true;
 }
 
-QList<pultino::Ergebnis> Ergebnisablage::alle()
+QList<pultino::Ergebnis> Ergebnisablage::alle(Zeichen zeichen)
 {
     QList<pultino::Ergebnis> ergebnisse;
     if (!oeffnen())
@@ -336,11 +379,20 @@ QList<pultino::Ergebnis> Ergebnisablage::alle()
     QSqlQuery q(db);
     q.setForwardOnly(true);
     QHash<qint64, qsizetype> stelle;
-    if (q.exec(QStringLiteral("SELECT id, zeitpunkt, programm, aufgabe, dauer_s, fehler, anschlaege_pro_minute, "
-                              "loesung_gezeigt, stufe FROM ergebnis ORDER BY zeitpunkt, id"))) {
+    // The time as milliseconds since 1970 (from SQLite's Julian day, exact to the millisecond), turned into
+    // local time with one look-up of the time zone per hour: a look-up for each of thousands of results
+    // would cost more than reading them.
+    QHash<qint64, int> versatzJeStunde;
+    if (q.exec(QStringLiteral("SELECT id, CAST(round((julianday(zeitpunkt) - 2440587.5) * 86400000) AS INTEGER), "
+                              "programm, aufgabe, dauer_s, fehler, anschlaege_pro_minute, loesung_gezeigt, stufe "
+                              "FROM ergebnis ORDER BY zeitpunkt, id"))) {
         while (q.next()) {
             pultino::Ergebnis e;
-            e.zeitpunkt = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs).toLocalTime();
+            const qint64 ms = q.value(1).toLongLong();
+            auto versatz = versatzJeStunde.constFind(ms / 3600000);
+            if (versatz == versatzJeStunde.cend())
+                versatz = versatzJeStunde.insert(ms / 3600000, QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc());
+            e.zeitpunkt = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, *versatz);
             e.programm = q.value(2).toString();
             e.aufgabe = q.value(3).toString();
             if (!q.isNull(4))
@@ -358,7 +410,9 @@ QList<pultino::Ergebnis> Ergebnisablage::alle()
     } else {
         fehlerAus(QStringLiteral("Die Ergebnisse lassen sich nicht lesen."), q.lastError().text());
     }
-    if (q.exec(QStringLiteral("SELECT ergebnis, erwartet, getippt, anzahl FROM zeichen ORDER BY rowid"))) {
+    const QString welche = zeichen == Zeichen::NurFalsche ? QStringLiteral(" WHERE erwartet <> getippt") : QString();
+    if (zeichen != Zeichen::Keine && q.exec(QStringLiteral("SELECT ergebnis, erwartet, getippt, anzahl FROM zeichen") +
+                                            welche + QStringLiteral(" ORDER BY rowid"))) {
         while (q.next()) {
             const auto i = stelle.constFind(q.value(0).toLongLong());
             if (i != stelle.cend())
@@ -372,6 +426,23 @@ QList<pultino::Ergebnis> Ergebnisablage::alle()
     return ergebnisse;
 }
 
+QList<pultino::Zeichenzaehlung> Ergebnisablage::zeichenSummen()
+{
+    QList<pultino::Zeichenzaehlung> summen;
+    if (!oeffnen())
+        return summen;
+    QSqlQuery q(QSqlDatabase::database(verbindung_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT erwartet, getippt, anzahl FROM zeichen_summe ORDER BY erwartet, getippt"))) {
+        fehlerAus(QStringLiteral("Die Ergebnisse lassen sich nicht lesen."), q.lastError().text());
+        return summen;
+    }
+    while (q.next())
+        summen.append(
+            {.erwartet = q.value(0).toString(), .getippt = q.value(1).toString(), .anzahl = q.value(2).toInt()});
+    return summen;
+}
+
 bool Ergebnisablage::loeschen()
 {
     if (zugriff_ != Zugriff::Schreiben || !oeffnen())
@@ -380,6 +451,7 @@ bool Ergebnisablage::loeschen()
     QSqlError fehler;
     if (!ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"), &fehler) ||
         !ausfuehren(db, QStringLiteral("DELETE FROM zeichen"), &fehler) ||
+        !ausfuehren(db, QStringLiteral("DELETE FROM zeichen_summe"), &fehler) ||
         !ausfuehren(db, QStringLiteral("DELETE FROM ergebnis"), &fehler) ||
         !ausfuehren(db, QStringLiteral("COMMIT"), &fehler)) {
         ausfuehren(db, QStringLiteral("ROLLBACK"));
@@ -438,8 +510,7 @@ void Ablagedienst::ablegen()
     if (!ablage_)
         ablage_ = new Ergebnisablage(datei_, Ergebnisablage::Zugriff::Schreiben);
     // Kept or not, the exercise goes on as before; the progress window says why nothing was kept.
-    for (const pultino::Ergebnis& e : std::as_const(wartend_))
-        ablage_->schreiben(e);
+    ablage_->schreiben(wartend_);
     wartend_.clear();
 }
 

@@ -120,6 +120,8 @@ void setzeZahlen(QPlainTextEdit* feld, const QStringList& zeilen, const QString&
     if (zeilen.size() > kZahlenZeilen)
         letzte.prepend(QStringLiteral("Die letzten %1 von %2:").arg(kZahlenZeilen).arg(zeilen.size()));
     feld->setPlainText(letzte.join(u'\n'));
+    // The latest at the bottom, in view.
+    feld->moveCursor(QTextCursor::End);
 }
 
 } // namespace
@@ -138,8 +140,12 @@ FortschrittFenster::FortschrittFenster(QString datei, QWidget* parent)
     zusammenfassung_->setWordWrap(true);
     zusammenfassung_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     zusammenfassung_->setFocusPolicy(Qt::StrongFocus);
+    // A quarter larger than the rest: the suite's fonts have pixel sizes.
     QFont gross = zusammenfassung_->font();
-    gross.setPointSizeF(gross.pointSizeF() * 1.25);
+    if (gross.pixelSize() > 0)
+        gross.setPixelSize(int(std::lround(gross.pixelSize() * 1.25)));
+    else
+        gross.setPointSizeF(gross.pointSizeF() * 1.25);
     zusammenfassung_->setFont(gross);
     spalte->addWidget(zusammenfassung_);
 
@@ -253,11 +259,14 @@ void FortschrittFenster::laden()
 {
     QStringList hinweise;
     QList<pultino::Ergebnis> ergebnisse;
+    QList<pultino::Zeichenzaehlung> zeichen;
     {
         // Opened for writing, so that this window finds out, and says, when nothing can be kept.
         Ergebnisablage ablage(datei_, Ergebnisablage::Zugriff::Schreiben);
         if (ablage.oeffnen()) {
-            ergebnisse = ablage.alle();
+            // The characters summed up by the file itself: it holds a row for each of each item.
+            ergebnisse = ablage.alle(Ergebnisablage::Zeichen::Keine);
+            zeichen = ablage.zeichenSummen();
             if (!ablage.beiseiteGelegt().isEmpty())
                 hinweise << QStringLiteral("Die Ergebnisdatei war beschädigt. Sie ist als „%1“ aufgehoben; "
                                            "neue Ergebnisse kommen in eine neue Datei.")
@@ -270,15 +279,17 @@ void FortschrittFenster::laden()
     if (!hinweise.isEmpty() && ergebnisse.isEmpty()) {
         // What was kept before, if the file can still be read.
         Ergebnisablage lesen(datei_, Ergebnisablage::Zugriff::Lesen);
-        ergebnisse = lesen.alle();
+        ergebnisse = lesen.alle(Ergebnisablage::Zeichen::Keine);
+        zeichen = lesen.zeichenSummen();
     }
     hinweis_->setText(hinweise.join(u'\n'));
     hinweis_->setVisible(!hinweise.isEmpty());
-    zeigen(ergebnisse);
+    zeigen(ergebnisse, zeichen);
     geladen_ = true;
 }
 
-void FortschrittFenster::zeigen(const QList<pultino::Ergebnis>& ergebnisse)
+void FortschrittFenster::zeigen(const QList<pultino::Ergebnis>& ergebnisse,
+                                const QList<pultino::Zeichenzaehlung>& zeichen)
 {
     zusammenfassung_->setText(fortschritt::zusammenfassung(ergebnisse, QDateTime::currentDateTime()));
     zusammenfassung_->setAccessibleName(zusammenfassung_->text());
@@ -359,8 +370,10 @@ void FortschrittFenster::zeigen(const QList<pultino::Ergebnis>& ergebnisse)
             erste = serie;
     }
     achsen(ersterVersuch_, {{erste, QStringLiteral("Prozent")}}, von, bis);
-    if (auto* prozent = qobject_cast<QValueAxis*>(ersterVersuch_->axes(Qt::Vertical).value(0)))
+    if (auto* prozent = qobject_cast<QValueAxis*>(ersterVersuch_->axes(Qt::Vertical).value(0))) {
         prozent->setRange(0, 100);
+        prozent->setTickCount(5);
+    }
     for (QAbstractSeries* serie : ersterVersuch_->series())
         if (serie != erste)
             for (QAbstractAxis* achse : erste->attachedAxes())
@@ -371,7 +384,7 @@ void FortschrittFenster::zeigen(const QList<pultino::Ergebnis>& ergebnisse)
     // The keys: each expected character on the key that types it (the last key of its first stroke:
     // for "A" the A key, for "^" the circumflex key).
     QMap<guided_input::Taste, std::pair<int, int>> jeTaste; // right, wrong
-    for (const Tastenbilanz& b : tastenbilanz(ergebnisse)) {
+    for (const Tastenbilanz& b : tastenbilanz(zeichen)) {
         if (b.zeichen.size() != 1)
             continue;
         const std::optional<guided_input::Tastenfolge> folge = guided_input::tastenFuer(b.zeichen.front());
@@ -393,7 +406,7 @@ void FortschrittFenster::zeigen(const QList<pultino::Ergebnis>& ergebnisse)
     }
     tastatur_->setzeTastenFarben(farben);
 
-    const QList<Verwechslung> haeufigste = haeufigsteVerwechslungen(ergebnisse);
+    const QList<Verwechslung> haeufigste = haeufigsteVerwechslungen(zeichen);
     if (haeufigste.isEmpty()) {
         verwechslungen_->setText(QStringLiteral("Noch keine Verwechslungen: Jede getippte Taste war richtig, oder es "
                                                 "wurde noch nichts getippt."));
@@ -411,7 +424,8 @@ void FortschrittFenster::zeigen(const QList<pultino::Ergebnis>& ergebnisse)
 bool FortschrittFenster::alsTabelleSpeichern(const QString& ziel)
 {
     Ergebnisablage lesen(datei_, Ergebnisablage::Zugriff::Lesen);
-    const QByteArray inhalt = QByteArray("\xEF\xBB\xBF") + csv(lesen.alle()).toUtf8();
+    const QByteArray inhalt =
+        QByteArray("\xEF\xBB\xBF") + csv(lesen.alle(Ergebnisablage::Zeichen::NurFalsche)).toUtf8();
     QFile datei(ziel);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(inhalt) != inhalt.size() ||
         !datei.flush()) {

@@ -56,6 +56,7 @@ const QStringList kFixture = {
     QStringLiteral("INSERT INTO zeichen VALUES (6, 'z', 'y', 2)"),
     QStringLiteral("INSERT INTO zeichen VALUES (6, 'z', 'z', 1)"),
     QStringLiteral("INSERT INTO zeichen VALUES (6, '.', '.', 2)"),
+    QStringLiteral("INSERT INTO zeichen_summe VALUES ('z', 'y', 2), ('z', 'z', 1), ('.', '.', 2)"),
     QStringLiteral("INSERT INTO ergebnis VALUES (7, '2026-12-14T10:30:00.000Z', 'Normelo', '= 3,73', 15, 0, NULL, 1, "
                    "NULL)"),
     QStringLiteral("INSERT INTO ergebnis VALUES (8, '2026-12-14T11:00:00.000Z', 'Klick', '50 Treffer', 95.4, 2, NULL, "
@@ -203,6 +204,29 @@ private Q_SLOTS:
         QCOMPARE(ablage.alle().size(), 1);
     }
 
+    // Damaged inside, where opening does not look: the write finds it, and the result goes into a new file.
+    void beschaedigtImInnernFindetDasSchreiben()
+    {
+        {
+            Ergebnisablage ablage(datei(), Ergebnisablage::Zugriff::Schreiben);
+            QVERIFY(ablage.schreiben({.programm = QStringLiteral("Klick"), .aufgabe = QStringLiteral("50 Treffer")}));
+        }
+        {
+            // The second page holds the results' table.
+            QFile f(datei());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(4096));
+            f.write(QByteArray(4096, '\xff'));
+        }
+        Ergebnisablage ablage(datei(), Ergebnisablage::Zugriff::Schreiben);
+        QVERIFY2(ablage.schreiben({.programm = QStringLiteral("Ziehen"), .aufgabe = QStringLiteral("Haus")}),
+                 qPrintable(ablage.fehler()));
+        QVERIFY(!ablage.beiseiteGelegt().isEmpty());
+        const QList<Ergebnis> alle = ablage.alle();
+        QCOMPARE(alle.size(), 1);
+        QCOMPARE(alle.at(0).aufgabe, QStringLiteral("Haus"));
+    }
+
     void ordnerNichtAnlegbar()
     {
         // A file where the folder should be: it cannot be made, whoever runs the test.
@@ -265,6 +289,8 @@ private Q_SLOTS:
         QCOMPARE(fehlgeschlagen.load(), 0);
         QCOMPARE(sqlWert(datei(), QStringLiteral("SELECT count(*) FROM ergebnis")).toInt(), 2 * kJe);
         QCOMPARE(sqlWert(datei(), QStringLiteral("SELECT count(*) FROM zeichen")).toInt(), 2 * kJe);
+        QCOMPARE(sqlWert(datei(), QStringLiteral("SELECT anzahl FROM zeichen_summe WHERE erwartet = 'a'")).toInt(),
+                 2 * kJe);
     }
 
     void neuereVersionWirdNichtBeschrieben()
@@ -288,6 +314,7 @@ private Q_SLOTS:
         QVERIFY(ablage.loeschen());
         QVERIFY(ablage.alle().isEmpty());
         QCOMPARE(sqlWert(datei(), QStringLiteral("SELECT count(*) FROM zeichen")).toInt(), 0);
+        QCOMPARE(sqlWert(datei(), QStringLiteral("SELECT count(*) FROM zeichen_summe")).toInt(), 0);
     }
 
     void zusammenfassungUndTabelleDerFixture()
@@ -308,7 +335,8 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("Texlauf: 3 Texte, zuletzt 118 Anschläge pro Minute.\n")));
         QCOMPARE(fortschritt::csv(alle), kFixtureCsv);
 
-        const QList<fortschritt::Verwechslung> verwechslungen = fortschritt::haeufigsteVerwechslungen(alle);
+        const QList<fortschritt::Verwechslung> verwechslungen =
+            fortschritt::haeufigsteVerwechslungen(lesen.zeichenSummen());
         QCOMPARE(verwechslungen.size(), 1);
         QCOMPARE(fortschritt::verwechslungText(verwechslungen.at(0)), QStringLiteral("statt „z“ oft „y“ (2-mal)"));
         const QList<fortschritt::Tagesanteil> tage = fortschritt::ersterVersuchJeTag(alle, QStringLiteral("Zeichora"));

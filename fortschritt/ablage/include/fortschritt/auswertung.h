@@ -21,14 +21,15 @@ QString zusammenfassung(const QList<pultino::Ergebnis>& ergebnisse, const QDateT
 QString csvKopfzeile();
 QString csv(const QList<pultino::Ergebnis>& ergebnisse);
 
-// How often one expected character was typed right and wrong, over all results.
+// How often one expected character was typed right and wrong, from the counts of all results
+// (Ergebnisablage::zeichenSummen).
 struct Tastenbilanz {
     QString zeichen;
     int richtig = 0;
     int falsch = 0;
     double fehleranteil() const { return richtig + falsch ? double(falsch) / (richtig + falsch) : 0; }
 };
-QList<Tastenbilanz> tastenbilanz(const QList<pultino::Ergebnis>& ergebnisse);
+QList<Tastenbilanz> tastenbilanz(const QList<pultino::Zeichenzaehlung>& zeichen);
 
 // One character typed in place of another, and how often.
 struct Verwechslung {
@@ -37,7 +38,7 @@ struct Verwechslung {
     int anzahl = 0;
 };
 // The most frequent first; equal counts in the order of the characters.
-QList<Verwechslung> haeufigsteVerwechslungen(const QList<pultino::Ergebnis>& ergebnisse, int hoechstens = 5);
+QList<Verwechslung> haeufigsteVerwechslungen(const QList<pultino::Zeichenzaehlung>& zeichen, int hoechstens = 5);
 // "statt „z“ oft „y“ (4-mal)"; a space is named as "Leerzeichen".
 QString verwechslungText(const Verwechslung& v);
 QString zeichenName(const QString& zeichen);

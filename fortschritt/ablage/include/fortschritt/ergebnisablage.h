@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QString>
 
+class QSqlError;
+class QSqlQuery;
+
 namespace fortschritt {
 
 // Where the learner's results are kept: $XDG_DATA_HOME/pultino/ergebnisse.sqlite
@@ -41,16 +44,26 @@ public:
     // The name a damaged file was given when it was put aside at this opening; empty if none was.
     const QString& beiseiteGelegt() const { return beiseite_; }
 
-    // Keeps one result; its time is now and its program this program's when they are empty.
-    bool schreiben(const pultino::Ergebnis& ergebnis);
+    // Keeps results, all or none; a result's time is now and its program this program's when they are empty.
+    bool schreiben(const QList<pultino::Ergebnis>& ergebnisse);
+    bool schreiben(const pultino::Ergebnis& ergebnis) { return schreiben(QList<pultino::Ergebnis>{ergebnis}); }
+
+    // Which of the typed characters `alle` reads with each result: a file of a busy course holds a
+    // row for every expected character of every item.
+    enum class Zeichen { Alle, NurFalsche, Keine };
     // Every result, the oldest first.
-    QList<pultino::Ergebnis> alle();
+    QList<pultino::Ergebnis> alle(Zeichen zeichen = Zeichen::Alle);
+    // Each pair of expected and typed character with its count over all results.
+    QList<pultino::Zeichenzaehlung> zeichenSummen();
     // Deletes every result (the learner has confirmed it).
     bool loeschen();
 
 private:
     bool verbinden();
     bool pruefenUndAnpassen();
+    bool schreibenVersuchen(const QList<pultino::Ergebnis>& ergebnisse, QSqlError* fehler);
+    bool einfuegen(QSqlQuery& ergebnis, QSqlQuery& zeichen, QSqlQuery& summe, const pultino::Ergebnis& e,
+                   QSqlError* fehler);
     void schliessen();
     bool beschaedigtBeiseite();
     void fehlerAus(const QString& was, const QString& sqlFehler);

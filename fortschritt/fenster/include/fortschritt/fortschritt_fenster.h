@@ -53,7 +53,7 @@ private:
     void speichernFragen();
     void loeschenFragen();
     QWidget* diagrammSeite(const QString& name, QChart* diagramm, QPlainTextEdit** zahlen);
-    void zeigen(const QList<pultino::Ergebnis>& ergebnisse);
+    void zeigen(const QList<pultino::Ergebnis>& ergebnisse, const QList<pultino::Zeichenzaehlung>& zeichen);
 
     QString datei_;
     bool geladen_ = false;
