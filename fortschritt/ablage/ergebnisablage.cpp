@@ -9,8 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 
 namespace fortschritt {
@@ -76,7 +76,8 @@ QVariant optional(const auto& wert)
 
 int naechsteVerbindung()
 {
-    static int zaehler = 0;
+    // Stores are opened on the recorder's thread as well as on the main one.
+    static std::atomic<int> zaehler = 0;
     return ++zaehler;
 }
 
@@ -472,8 +473,20 @@ Ablagedienst::Ablagedienst(QString programm, QString datei, QObject* parent)
 
 Ablagedienst::~Ablagedienst()
 {
-    ablegen();
-    delete ablage_;
+    if (!faden_)
+        return;
+    // The store closes its connection on the thread that opened it.
+    QMetaObject::invokeMethod(
+        arbeiter_,
+        [this] {
+            delete ablage_;
+            ablage_ = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    faden_->quit();
+    faden_->wait();
+    delete arbeiter_;
+    delete faden_;
 }
 
 pultino::Aussenwelt Ablagedienst::anschliessen(pultino::Aussenwelt welt)
@@ -494,32 +507,43 @@ void Ablagedienst::aufnehmen(const pultino::Ergebnis& ergebnis)
         e.programm = programm_;
     if (!e.zeitpunkt.isValid())
         e.zeitpunkt = QDateTime::currentDateTime();
-    wartend_.append(std::move(e));
-    if (geplant_)
-        return;
-    geplant_ = true;
-    // Not now: the keystroke or click that ended the item is drawn first.
-    QTimer::singleShot(0, this, [this] { ablegen(); });
+    if (!faden_) {
+        faden_ = new QThread;
+        faden_->setObjectName(QStringLiteral("Ergebnisablage"));
+        arbeiter_ = new QObject;
+        arbeiter_->moveToThread(faden_);
+        faden_->start(QThread::LowPriority);
+    }
+    QMetaObject::invokeMethod(
+        arbeiter_,
+        [this, e] {
+            if (!ablage_)
+                ablage_ = new Ergebnisablage(datei_, Ergebnisablage::Zugriff::Schreiben);
+            // Kept or not, the exercise goes on as before; the progress window says why nothing was kept.
+            ablage_->schreiben(e);
+        },
+        Qt::QueuedConnection);
 }
 
 void Ablagedienst::ablegen()
 {
-    geplant_ = false;
-    if (wartend_.isEmpty())
-        return;
-    if (!ablage_)
-        ablage_ = new Ergebnisablage(datei_, Ergebnisablage::Zugriff::Schreiben);
-    // Kept or not, the exercise goes on as before; the progress window says why nothing was kept.
-    ablage_->schreiben(wartend_);
-    wartend_.clear();
+    // Everything handed to the thread before this empty call is done when it returns.
+    if (faden_)
+        QMetaObject::invokeMethod(
+            arbeiter_, [] {}, Qt::BlockingQueuedConnection);
 }
 
 void fortschrittAufzeichnen(const QString& programm)
 {
-    auto* dienst = new Ablagedienst(programm, standardDatei(), QCoreApplication::instance());
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dienst, &Ablagedienst::ablegen);
+    auto* dienst = new Ablagedienst(programm, standardDatei());
     pultino::setErgebnisziel({.aufnehmen = [dienst](const pultino::Ergebnis& e) { dienst->aufnehmen(e); },
                               .ablegen = [dienst] { dienst->ablegen(); }});
+    // Ended with the event loop, while the application still stands: what waits is written, the thread
+    // joined and the store closed.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dienst, [dienst] {
+        pultino::setErgebnisziel({});
+        delete dienst;
+    });
 }
 
 } // namespace fortschritt

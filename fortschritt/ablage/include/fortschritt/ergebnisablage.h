@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QThread>
 
 class QSqlError;
 class QSqlQuery;
@@ -77,9 +78,10 @@ private:
     QString beiseite_;
 };
 
-// The recorder of a running exercise: takes each result from the rules and keeps it in the store a
-// moment later (after the keystroke or click that ended the item has been drawn), at the latest before
-// the program ends. When the store cannot be used the exercise runs on as if nothing were kept.
+// The recorder of a running exercise: takes each result from the rules and keeps it in the store on a
+// thread of its own, so that no keystroke or click waits for the disk (or a network share, or a second
+// program writing at the same moment); before the program ends it waits until all are written. When
+// the store cannot be used the exercise runs on as if nothing were kept.
 class Ablagedienst : public QObject {
     Q_OBJECT
 public:
@@ -89,15 +91,15 @@ public:
     // The outside world with `ergebnis` connected to this recorder, and `beenden` keeping what waits first.
     pultino::Aussenwelt anschliessen(pultino::Aussenwelt welt);
     void aufnehmen(const pultino::Ergebnis& ergebnis);
-    // Writes what waits; opens the store the first time.
+    // Returns once every result taken so far is written (or could not be).
     void ablegen();
 
 private:
     QString programm_;
     QString datei_;
-    QList<pultino::Ergebnis> wartend_;
-    Ergebnisablage* ablage_ = nullptr;
-    bool geplant_ = false;
+    QThread* faden_ = nullptr; // started with the first result; the store is opened on it
+    QObject* arbeiter_ = nullptr;
+    Ergebnisablage* ablage_ = nullptr; // used on that thread only
 };
 
 // For a program's main: a recorder for the program, living as long as the application, that the real
