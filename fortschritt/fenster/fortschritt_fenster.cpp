@@ -35,7 +35,7 @@ namespace fortschritt {
 
 namespace {
 
-// The numbers under a chart list the latest results; the chart shows them all.
+// The numbers under a chart list the newest results; the chart shows them all.
 constexpr int kZahlenZeilen = 100;
 
 QString datumText(const QDateTime& zeitpunkt)
@@ -116,12 +116,13 @@ void setzeZahlen(QPlainTextEdit* feld, const QStringList& zeilen, const QString&
         feld->setPlainText(leer);
         return;
     }
-    QStringList letzte = zeilen.mid(std::max<qsizetype>(0, zeilen.size() - kZahlenZeilen));
+    // The newest first, in view without scrolling.
+    QStringList neueste;
+    for (auto z = zeilen.crbegin(); z != zeilen.crend() && neueste.size() < kZahlenZeilen; ++z)
+        neueste << *z;
     if (zeilen.size() > kZahlenZeilen)
-        letzte.prepend(QStringLiteral("Die letzten %1 von %2:").arg(kZahlenZeilen).arg(zeilen.size()));
-    feld->setPlainText(letzte.join(u'\n'));
-    // The latest at the bottom, in view.
-    feld->moveCursor(QTextCursor::End);
+        neueste.prepend(QStringLiteral("Die neuesten %1 von %2:").arg(kZahlenZeilen).arg(zeilen.size()));
+    feld->setPlainText(neueste.join(u'\n'));
 }
 
 } // namespace

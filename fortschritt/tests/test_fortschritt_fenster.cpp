@@ -103,8 +103,10 @@ private Q_SLOTS:
         QCOMPARE(anschlaege->at(6).y(), 145.0);
         const auto* zahlen = fenster.findChild<QPlainTextEdit*>(QStringLiteral("texlaufZahlen"));
         QVERIFY(zahlen);
-        QVERIFY2(zahlen->toPlainText().endsWith(QStringLiteral("13.12.2026 10:00: 145 Anschläge pro Minute, 1 Fehler")),
-                 qPrintable(zahlen->toPlainText()));
+        QVERIFY2(
+            zahlen->toPlainText().startsWith(QStringLiteral("13.12.2026 10:00: 145 Anschläge pro Minute, 1 Fehler\n"
+                                                            "12.12.2026 10:00: 140 Anschläge")),
+            qPrintable(zahlen->toPlainText()));
 
         // Saved as a table: UTF-8 with its mark, the header, a line per result.
         const QString csv = ordner_.filePath(QStringLiteral("tabelle.csv"));
