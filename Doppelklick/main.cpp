@@ -1,5 +1,5 @@
 #include "doppelklick_window.h"
-#include <fortschritt/ergebnisablage.h>
+#include <fortschritt/aufzeichnen.h>
 #include <pultino/widgets/run_program.h>
 
 #include <memory>

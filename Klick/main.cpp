@@ -1,6 +1,6 @@
 #include "klick_window.h"
 
-#include <fortschritt/ergebnisablage.h>
+#include <fortschritt/aufzeichnen.h>
 #include <pultino/widgets/run_program.h>
 
 int main(int argc, char** argv)

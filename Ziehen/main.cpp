@@ -1,6 +1,6 @@
 #include "woerter.h"
 #include "ziehen_window.h"
-#include <fortschritt/ergebnisablage.h>
+#include <fortschritt/aufzeichnen.h>
 #include <pultino/widgets/plattform_aussenwelt.h>
 #include <pultino/widgets/run_program.h>
 #include <pultino/widgets/services.h>

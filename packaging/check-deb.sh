@@ -30,6 +30,8 @@ for p in "${programs[@]}"; do
   [ -f "$root/pkg/usr/lib/pultino/$p" ] && [ -x "$root/pkg/usr/lib/pultino/$p" ] ||
     fail "/usr/lib/pultino/$p is missing or not executable"
 done
+# The results store the exercises load with their first result lies beside them.
+[ -f "$root/pkg/usr/lib/pultino/pultino_ergebnisablage.so" ] || fail "/usr/lib/pultino/pultino_ergebnisablage.so is missing"
 stray=$(cd "$root/pkg" && find . -type f -perm -u+x ! -path './usr/lib/pultino/*')
 [ -z "$stray" ] || fail "executable files outside /usr/lib/pultino: $stray"
 

@@ -533,17 +533,4 @@ void Ablagedienst::ablegen()
             arbeiter_, [] {}, Qt::BlockingQueuedConnection);
 }
 
-void fortschrittAufzeichnen(const QString& programm)
-{
-    auto* dienst = new Ablagedienst(programm, standardDatei());
-    pultino::setErgebnisziel({.aufnehmen = [dienst](const pultino::Ergebnis& e) { dienst->aufnehmen(e); },
-                              .ablegen = [dienst] { dienst->ablegen(); }});
-    // Ended with the event loop, while the application still stands: what waits is written, the thread
-    // joined and the store closed.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dienst, [dienst] {
-        pultino::setErgebnisziel({});
-        delete dienst;
-    });
-}
-
 } // namespace fortschritt

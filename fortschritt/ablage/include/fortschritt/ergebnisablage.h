@@ -102,8 +102,4 @@ private:
     Ergebnisablage* ablage_ = nullptr; // used on that thread only
 };
 
-// For a program's main: a recorder for the program, living as long as the application, that the real
-// outside world hands every result to (pultino::setErgebnisziel).
-void fortschrittAufzeichnen(const QString& programm);
-
 } // namespace fortschritt
