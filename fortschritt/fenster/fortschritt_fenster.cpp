@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
@@ -496,13 +495,7 @@ QAction* addFortschrittMenu(QMainWindow* fenster)
 {
     auto* menu = new QMenu(QStringLiteral("&Fortschritt"), fenster->menuBar());
     menu->setObjectName(QStringLiteral("fortschrittMenu"));
-    QAction* vor = fenster->menuBar()->findChild<QAction*>(QStringLiteral("infoMenu"));
-    if (!vor) {
-        for (QAction* a : fenster->menuBar()->actions())
-            if (a->objectName() == QStringLiteral("infoMenu"))
-                vor = a;
-    }
-    fenster->menuBar()->insertMenu(vor, menu);
+    fenster->menuBar()->addMenu(menu);
     QAction* oeffnen = menu->addAction(QStringLiteral("&Mein Fortschritt …"));
     oeffnen->setObjectName(QStringLiteral("meinFortschritt"));
     QObject::connect(oeffnen, &QAction::triggered, fenster, [fenster] {

@@ -156,17 +156,17 @@ private Q_SLOTS:
         QVERIFY(fenster.zusammenfassung().startsWith(QStringLiteral("Noch keine Ergebnisse")));
     }
 
-    // The launcher's menu bar: "Fortschritt" before "Info"; a second "Mein Fortschritt …" brings the
-    // same window forward.
-    void menueVorInfo()
+    // The launcher's menu bar: "Info" where it was, then "Fortschritt"; a second "Mein Fortschritt …"
+    // brings the same window forward.
+    void menueNachInfo()
     {
         QMainWindow hauptfenster;
         pultino::addInfoMenu(&hauptfenster);
         QAction* oeffnen = fortschritt::addFortschrittMenu(&hauptfenster);
         const QList<QAction*> menues = hauptfenster.menuBar()->actions();
         QCOMPARE(menues.size(), 2);
-        QCOMPARE(menues.at(0)->text(), QStringLiteral("&Fortschritt"));
-        QCOMPARE(menues.at(1)->text(), QStringLiteral("&Info"));
+        QCOMPARE(menues.at(0)->text(), QStringLiteral("&Info"));
+        QCOMPARE(menues.at(1)->text(), QStringLiteral("&Fortschritt"));
         QCOMPARE(oeffnen->text(), QStringLiteral("&Mein Fortschritt …"));
         oeffnen->trigger();
         oeffnen->trigger();

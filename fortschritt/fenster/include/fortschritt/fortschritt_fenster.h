@@ -73,8 +73,9 @@ private:
     QPushButton* loeschen_;
 };
 
-// The menu "Fortschritt" with "Mein Fortschritt …" in a main window's menu bar, before its "Info": it
-// opens the progress window, or brings the open one to the front. The window closes with the main window.
+// The menu "Fortschritt" with "Mein Fortschritt …" at the end of a main window's menu bar (after the
+// launcher's "Info", which keeps its place): it opens the progress window, or brings the open one to the
+// front with what was kept since. The window closes with the main window.
 QAction* addFortschrittMenu(QMainWindow* fenster);
 
 } // namespace fortschritt
