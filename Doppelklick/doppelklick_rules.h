@@ -30,6 +30,10 @@ private:
 
     std::array<bool, kKachelzahl> sichtbar_;
     pultino::Aussenwelt aussenwelt_;
+    // The run kept for the learner's progress: from the window's start to the last tile, with the
+    // double-clicks that took no tile away.
+    double anfang_ = 0;
+    int fehlklicks_ = 0;
 };
 
 } // namespace doppelklick

@@ -30,6 +30,8 @@ void KlickUebung::laden()
 {
     z_.zaehler = kZaehlerBeimLaden;
     z_.treffer = 0;
+    laufAnfang_ = aussenwelt_.uhr ? aussenwelt_.uhr() : 0;
+    fehlklicks_ = 0;
 }
 
 void KlickUebung::tick()
@@ -64,6 +66,13 @@ void KlickUebung::treffer()
         z_.hintergrund = Hintergrund::Hellgruen;
     if (z_.treffer == kTrefferZiel) {
         z_.fenstertitel = QStringLiteral("Maus-Klick-Training abgeschlossen!");
+        if (aussenwelt_.ergebnis) {
+            pultino::Ergebnis lauf{.aufgabe = QString::number(kTrefferZiel) + QStringLiteral(" Treffer"),
+                                   .fehler = fehlklicks_};
+            if (aussenwelt_.uhr)
+                lauf.dauer = aussenwelt_.uhr() - laufAnfang_;
+            aussenwelt_.ergebnis(lauf);
+        }
         // The timer keeps ticking while the praise is on the screen.
         aussenwelt_.meldung(QStringLiteral("Gratulation! Sie können perfekt mit dem Mausklick umgehen!"), QString());
         aussenwelt_.beenden();
@@ -80,6 +89,7 @@ void KlickUebung::fehlklick()
 {
     // No tick may move the button while the user reads the message.
     z_.intervallMs = 0;
+    ++fehlklicks_;
     aussenwelt_.meldung(fehlschlagMeldung(z_.treffer), QString());
     z_.treffer = 0;
     z_.knopfBreite = kStartGroesse;

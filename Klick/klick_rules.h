@@ -46,6 +46,9 @@ public:
 private:
     Zustand z_;
     pultino::Aussenwelt aussenwelt_;
+    // The run kept for the learner's progress: from loading to the last hit, with every miss on the way.
+    double laufAnfang_ = 0;
+    int fehlklicks_ = 0;
 };
 
 } // namespace klick

@@ -94,6 +94,12 @@ void TexlaufUebung::wiederholt()
     versuchBeginnen();
 }
 
+void TexlaufUebung::ergebnisErgaenzen(pultino::Ergebnis& ergebnis) const
+{
+    // The rating the learner sees: of the attempt that completed the text.
+    ergebnis.anschlaegeProMinute = bewertung(anschlaege_, anfang_, ende_);
+}
+
 void TexlaufUebung::versuchBeginnen()
 {
     fehler_ = 0;

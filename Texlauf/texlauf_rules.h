@@ -44,6 +44,7 @@ private:
     void aufgabeBegonnen(const guided_input::Aufgabe& aufgabe) override;
     void geprueft(guided_input::Eingabestand stand) override;
     void wiederholt() override;
+    void ergebnisErgaenzen(pultino::Ergebnis& ergebnis) const override;
     // A new attempt at the current text: no errors yet, the time runs from now.
     void versuchBeginnen();
     QString titelMitAnschlaegen() const;

@@ -1,5 +1,6 @@
 #include "woerter.h"
 #include "ziehen_window.h"
+#include <fortschritt/aufzeichnen.h>
 #include <pultino/widgets/plattform_aussenwelt.h>
 #include <pultino/widgets/run_program.h>
 #include <pultino/widgets/services.h>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     return pultino::runProgram(argc, argv, QStringLiteral("Ziehen"), QStringLiteral("Maus"), ziehen::kFensterGroesse,
                                []() -> std::unique_ptr<QWidget> {
+                                   fortschritt::fortschrittAufzeichnen(QStringLiteral("Ziehen"));
                                    // The user's own list, else one beside the programs, else the system's, else the
                                    // sample.
                                    const std::vector<ziehen::WoerterOrt> orte =

@@ -150,6 +150,8 @@ void ZiehenUebung::neuesWort()
         return;
     }
     welt_.zufallNeuSaeen();
+    wortAnfang_ = welt_.uhr ? welt_.uhr() : 0;
+    losgelassen_ = 0;
     wortnummer_ = mitWort[std::size_t(wortnummerFuer(int(mitWort.size()), welt_.zufall()) - 1)];
     wort_ = woerter_.wort(level_, wortnummer_);
     buchstaben_ = zeichenVon(wort_);
@@ -227,6 +229,7 @@ void ZiehenUebung::kachelLosgelassen(int index)
 {
     if (!nimmtMaus(index))
         return;
+    ++losgelassen_;
     Feld& k = kachel_(index);
     const Punkt platz = imSpielfeld({k.links, k.oben}, k.seite);
     k.links = platz.links;
@@ -261,6 +264,12 @@ void ZiehenUebung::wortAuswerten()
     for (int i = 1; i <= wortlaenge_; ++i)
         if (!belegt(i))
             return;
+    if (welt_.ergebnis) {
+        pultino::Ergebnis wort{.aufgabe = wort_, .fehler = std::max(0, losgelassen_ - wortlaenge_), .stufe = level_};
+        if (welt_.uhr)
+            wort.dauer = welt_.uhr() - wortAnfang_;
+        welt_.ergebnis(wort);
+    }
     if (runde_ != einstellungen_.rundenJeLevel) {
         ++runde_;
         neuesWort();

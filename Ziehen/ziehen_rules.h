@@ -178,6 +178,10 @@ private:
     int runde_ = 1;
     bool trennlinieSichtbar_ = false;
     bool beendet_ = false;
+    // The word kept for the learner's progress: its time, and the tiles let go that did not land in
+    // their slot (every placed tile was let go once).
+    double wortAnfang_ = 0;
+    int losgelassen_ = 0;
 };
 
 } // namespace ziehen

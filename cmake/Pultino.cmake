@@ -121,7 +121,9 @@ function(pultino_exercise name)
   endif()
 
   pultino_program(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${folder}_window)
+  # main keeps the learner's results (fortschritt/), through the module it loads with the first one.
+  target_link_libraries(${name} PRIVATE ${folder}_window fortschritt_anschluss)
+  add_dependencies(${name} pultino_ergebnisablage)
   set_property(GLOBAL APPEND PROPERTY PULTINO_DECLARED_EXERCISES ${name})
 
   if(BUILD_TESTING)

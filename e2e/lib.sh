@@ -66,6 +66,8 @@ e2e_start_x() {
   # The user's and the system's configuration folders are the test's own: a word list of this machine
   # never counts. A test may point them elsewhere after this.
   export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CONFIG_DIRS=$E2E_TMP/xdg
+  # The results the exercises keep go into the test's own data folder, never the user's.
+  export XDG_DATA_HOME=$E2E_TMP/data
   # -noreset: a server that resets when its last client (the readiness check) leaves refuses the next
   # client for a moment.
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset -dpi 96 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &

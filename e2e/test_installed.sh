@@ -34,6 +34,13 @@ for file in Woerter.dat Texlauf.txt Zeichora.txt Normelo.txt; do
     e2e_fail "pultino-pruefen does not name $root/etc/xdg/pultino/$file"
 done
 
+# The results command on the path reads the (here still missing) results file and prints the header.
+export XDG_DATA_HOME=$E2E_TMP/data
+ergebnisse=$(command -v pultino-ergebnisse) || e2e_fail "pultino-ergebnisse is not on the path"
+[ "$ergebnisse" = "$prefix/bin/pultino-ergebnisse" ] || e2e_fail "pultino-ergebnisse found at $ergebnisse"
+(cd /tmp && pultino-ergebnisse --csv) | head -n 1 | grep -q '^Datum;Programm;Aufgabe;' ||
+  e2e_fail "pultino-ergebnisse --csv did not print the header"
+
 # Started from a folder that has nothing to do with the suite, through the link on the path.
 elsewhere=$E2E_TMP/irgendwo
 mkdir -p "$elsewhere"

@@ -23,19 +23,22 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The suite's programs and fonts: programme.txt.
 mapfile -t suite < <(awk -F'|' '$1 == "programm" { print $2 }' "$top/programme.txt")
 mapfile -t font_packages < <(awk -F'|' '$1 == "schrift" { print $2 }' "$top/programme.txt")
-programs=("${suite[@]}" pultino-woerter-pruefen pultino-pruefen)
+programs=("${suite[@]}" pultino-woerter-pruefen pultino-pruefen pultino-ergebnisse)
 
 # Programs: all in /usr/lib/pultino, and nowhere else an executable file.
 for p in "${programs[@]}"; do
   [ -f "$root/pkg/usr/lib/pultino/$p" ] && [ -x "$root/pkg/usr/lib/pultino/$p" ] ||
     fail "/usr/lib/pultino/$p is missing or not executable"
 done
+# The results store the exercises load with their first result lies beside them.
+[ -f "$root/pkg/usr/lib/pultino/pultino_ergebnisablage.so" ] || fail "/usr/lib/pultino/pultino_ergebnisablage.so is missing"
 stray=$(cd "$root/pkg" && find . -type f -perm -u+x ! -path './usr/lib/pultino/*')
 [ -z "$stray" ] || fail "executable files outside /usr/lib/pultino: $stray"
 
 # Commands on the path: relative links into that folder, each with its manual page.
 for link in "pultino ../lib/pultino/Pultino" "pultino-woerter-pruefen ../lib/pultino/pultino-woerter-pruefen" \
-            "pultino-pruefen ../lib/pultino/pultino-pruefen"; do
+            "pultino-pruefen ../lib/pultino/pultino-pruefen" \
+            "pultino-ergebnisse ../lib/pultino/pultino-ergebnisse"; do
   read -r command target <<<"$link"
   [ -L "$root/pkg/usr/bin/$command" ] || { fail "/usr/bin/$command is not a link"; continue; }
   [ "$(readlink "$root/pkg/usr/bin/$command")" = "$target" ] ||
@@ -81,7 +84,8 @@ debug_files=$(dpkg-deb -c "$dbgsym" 2>/dev/null | grep -c '/usr/lib/debug/.build
 
 # What running needs beyond the linked libraries, and the Wayland plugin recommended.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6gui6 libqt6widgets6 libqt6svg6 "${font_packages[@]}"; do
+# libqt6sql6-sqlite: the SQLite driver the results are kept with, a plugin dpkg-shlibdeps cannot see.
+for needed in libqt6gui6 libqt6widgets6 libqt6svg6 libqt6sql6-sqlite libqt6sql6 libqt6charts6 "${font_packages[@]}"; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 # FreeSans is only a fallback behind Liberation Sans.
@@ -92,7 +96,7 @@ grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fai
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
 date=$(date -u -d "$(dpkg-parsechangelog -l "$top/debian/changelog" -S Date)" +%F)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package is $(dpkg-deb -f "$deb" Version), the changelog says $version"
-for page in pultino pultino-woerter-pruefen pultino-pruefen; do
+for page in pultino pultino-woerter-pruefen pultino-pruefen pultino-ergebnisse; do
   zcat "$root/pkg/usr/share/man/man1/$page.1.gz" 2>/dev/null | head -n 1 | grep -qF "\"Pultino $version\"" ||
     fail "$page(1) does not say Pultino $version"
 done

@@ -25,10 +25,11 @@ fi
 # What building and running needs: compiler and build tools, Qt, the Wayland platform plugin (X11's is
 # in libqt6gui6), the SVG plugins for the faces and icons, the fonts the windows name (programme.txt), and
 # libxcb's headers with its X keyboard extension, through which the keyboard panel follows Caps Lock and the
-# desktop's keyboard layout.
+# desktop's keyboard layout, Qt SQL's SQLite driver that keeps the learner's results, and Qt Charts for the
+# progress window (whose CMake files need Qt OpenGL's, which Debian 12's qt6-charts-dev does not pull in).
 mapfile -t font_packages < <(awk -F'|' '$1 == "schrift" { print $2 }' programme.txt)
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-wayland libxcb1-dev
-  libxcb-xkb-dev "${font_packages[@]}")
+  libxcb-xkb-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev "${font_packages[@]}")
 # What the tests need on top: real windows under X11 and Wayland, the formatter, the fuzzer's clang,
 # the accessibility bus through which tests read windows as a screen reader does, desktop-entry and AppStream
 # validators, Debian's packaging tools with lintian (dpkg-buildpackage insists on build-essential),

@@ -9,7 +9,7 @@
 
 namespace pultino::testing {
 
-// What a rules test hands an exercise as its outside world, all five members filled. Every message box
+// What a rules test hands an exercise as its outside world, all members filled. Every message box
 // ("meldung:TEXT", or "meldung[TITLE]:TEXT" when a title is passed), the end ("ende") and every random
 // draw ("zufall") is written down in order in `calls`. Random numbers come from `zahlen` first, then
 // from a generator with a fixed seed, so a long game draws the same numbers on every run; re-seeding
@@ -20,6 +20,7 @@ struct AussenweltProtokoll {
     Random weitere{42};
     int neuGesaet = 0;
     double uhr = 0;
+    QList<Ergebnis> ergebnisse;       // what the rules handed over to be kept, in order
     std::function<void()> beiMeldung; // looks at the state while the message is open
 
     Aussenwelt aussenwelt()
@@ -41,6 +42,7 @@ struct AussenweltProtokoll {
         };
         welt.zufallNeuSaeen = [this] { ++neuGesaet; };
         welt.uhr = [this] { return uhr; };
+        welt.ergebnis = [this](const Ergebnis& e) { ergebnisse << e; };
         return welt;
     }
 

@@ -239,6 +239,56 @@ private Q_SLOTS:
         QCOMPARE(l.v().fokus, FokusZiel::Weiter);
     }
 
+    // The item is kept once its input is complete: its time, one wrong keystroke per slip, and per
+    // expected character what came; keys typed after a slip and a backspace count nothing.
+    void keepsTheFinishedItem()
+    {
+        Lauf l;
+        l.welt.uhr = 100;
+        l.bisAufgabe(0);
+        l.welt.uhr = 112.5;
+        l.tippe(QStringLiteral("Cp")); // "p" instead of "o": a slip
+        l.tippe(QStringLiteral("x"));  // on after the slip: the same mistake
+        l.kurs.eingabeGeaendert(QStringLiteral("C"));
+        l.tippe(QStringLiteral("ompuer")); // "e" instead of "t": the second slip
+        l.kurs.eingabeGeaendert(QStringLiteral("Compu"));
+        QVERIFY(l.welt.ergebnisse.isEmpty());
+        l.tippe(QStringLiteral("ter"));
+        QCOMPARE(l.welt.ergebnisse.size(), 1);
+        const pultino::Ergebnis& e = l.welt.ergebnisse.first();
+        QCOMPARE(e.aufgabe, QStringLiteral("Computer"));
+        QCOMPARE(e.dauer, 12.5);
+        QCOMPARE(e.fehler, 2);
+        const auto zaehlung = [&e](const char* erwartet, const char* getippt) {
+            for (const pultino::Zeichenzaehlung& z : e.zeichen)
+                if (z.erwartet == QString::fromUtf8(erwartet) && z.getippt == QString::fromUtf8(getippt))
+                    return z.anzahl;
+            return 0;
+        };
+        QCOMPARE(zaehlung("o", "p"), 1);
+        QCOMPARE(zaehlung("t", "e"), 1);
+        QCOMPARE(zaehlung("o", "o"), 1);
+        QCOMPARE(zaehlung("e", "e"), 1); // "e" typed at its own place after the second slip
+        QCOMPARE(zaehlung("t", "t"), 1);
+        QCOMPARE(zaehlung("C", "C"), 1);
+
+        // Only once per item, however often the complete input is checked again.
+        l.kurs.eingabeGeaendert(QStringLiteral("Compute"));
+        l.tippe(QStringLiteral("r"));
+        QCOMPARE(l.welt.ergebnisse.size(), 1);
+        // A solution the program wrote into the box (held back) is not typing and keeps nothing.
+        l.kurs.weiter();
+        l.zusatz.zurueckhalten = true;
+        l.kurs.eingabeGeaendert(QStringLiteral("2 %"));
+        QCOMPARE(l.welt.ergebnisse.size(), 1);
+        l.zusatz.zurueckhalten = false;
+        l.kurs.wiederholen();
+        l.tippe(QStringLiteral("2 %"));
+        QCOMPARE(l.welt.ergebnisse.size(), 2);
+        QCOMPARE(l.welt.ergebnisse.last().fehler, 0);
+        QCOMPARE(l.welt.ergebnisse.last().zeichen.size(), 3);
+    }
+
     void runsToTheClosingMessage()
     {
         Lauf l;

@@ -66,6 +66,8 @@ public:
     virtual void wiederholt() = 0;
     // While this is true, a complete input shows no "Weiter" and does not take the focus there.
     virtual bool weiterZurueckhalten() const { return false; }
+    // The item is done: the program adds its own fields to what is kept of it.
+    virtual void ergebnisErgaenzen(pultino::Ergebnis& /*ergebnis*/) const {}
 };
 
 // The course of a guided input exercise: one item at a time, each change of the input checked
@@ -103,12 +105,24 @@ public:
 
 private:
     void pruefen(const QString& text);
+    // Counts the keystrokes a change of the input brought, each against the target's character at its place.
+    void tastenZaehlen(const QString& vorher, const QString& nachher);
+    void zeichenZaehlen(const QString& erwartet, const QString& getippt);
+    void ergebnisAbgeben();
 
     Kurs kurs_;
     pultino::Aussenwelt welt_;
     Zusatz* zusatz_;
     Ansicht ansicht_;
     int aufgabeNr_ = -1;
+
+    // What is kept of the current item once its input is complete (the outside world's `ergebnis`):
+    // its time, its wrong keystrokes (one per slip, as further keys after a wrong one only add to the
+    // same mistake) and per expected character what was typed, over all attempts at the item.
+    double aufgabeAnfang_ = 0;
+    int fehlerInAufgabe_ = 0;
+    QList<pultino::Zeichenzaehlung> zeichen_;
+    bool ergebnisAbgegeben_ = false;
 };
 
 } // namespace guided_input

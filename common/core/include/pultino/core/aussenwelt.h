@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pultino/core/ergebnis.h>
+
 #include <QString>
 #include <functional>
 
@@ -19,6 +21,9 @@ struct Aussenwelt {
     std::function<void()> zufallNeuSaeen{};
     // Seconds on a clock that never jumps or turns back.
     std::function<double()> uhr{};
+    // Keeps a finished item, text or run for the learner's progress. Called only when one ends, never on
+    // a single keystroke or click, and before the closing message and the end of the program.
+    std::function<void(const Ergebnis&)> ergebnis{};
 };
 
 // The members an exercise's rules call. Each exercise checks the outside world it is given against its
