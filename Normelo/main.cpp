@@ -1,7 +1,7 @@
 #include "normelo_window.h"
 
-#include <lehrstoff/start.h>
 #include <fortschritt/aufzeichnen.h>
+#include <lehrstoff/start.h>
 #include <pultino/widgets/run_program.h>
 
 int main(int argc, char** argv)

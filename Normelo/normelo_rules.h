@@ -30,10 +30,7 @@ private:
     void geprueft(guided_input::Eingabestand) override {}
     void wiederholt() override { loesungGezeigt_ = false; }
     bool weiterZurueckhalten() const override { return loesungGezeigt_; }
-    void ergebnisErgaenzen(pultino::Ergebnis& ergebnis) const override
-    {
-        ergebnis.loesungGezeigt = loesungGesehen_;
-    }
+    void ergebnisErgaenzen(pultino::Ergebnis& ergebnis) const override { ergebnis.loesungGezeigt = loesungGesehen_; }
 
     guided_input::EingabeUebung kurs_;
     bool loesungGezeigt_ = false;
