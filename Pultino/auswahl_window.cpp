@@ -60,19 +60,19 @@ private:
 // Return, Enter or the space bar while it has the focus, which Tab brings, or a screen reader's press.
 class Startbedienung : public QObject {
 public:
-    Startbedienung(pultino::ClickLabel* feld, std::function<void()> starte)
-        : QObject(feld)
+    Startbedienung(pultino::ClickLabel* bedienteil, std::function<void()> starte)
+        : QObject(bedienteil)
         , starte_(std::move(starte))
     {
-        feld->setFocusPolicy(Qt::TabFocus);
-        feld->installEventFilter(this);
-        connect(feld, &pultino::ClickLabel::clicked, this, [this] { starte_(); });
+        bedienteil->setFocusPolicy(Qt::TabFocus);
+        bedienteil->installEventFilter(this);
+        connect(bedienteil, &pultino::ClickLabel::clicked, this, [this] { starte_(); });
     }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override
     {
-        auto* feld = static_cast<QWidget*>(objekt);
+        auto* bedienteil = static_cast<QWidget*>(objekt);
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* taste = static_cast<QKeyEvent*>(event);
@@ -89,7 +89,7 @@ protected:
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             // The tile draws the focus frame around the control.
-            feld->parentWidget()->update(feld->geometry().adjusted(-4, -4, 4, 4));
+            bedienteil->parentWidget()->update(bedienteil->geometry().adjusted(-4, -4, 4, 4));
             return false;
         default:
             return false;
@@ -103,9 +103,9 @@ private:
 // The screenshot of a tile, stored at twice the box's size so that it stays sharp at 200 %, and made
 // smaller to the box's size in device pixels. The picture is read when it is first painted, so the
 // window is on the screen before any picture is decoded.
-class Bildfeld : public pultino::ClickLabel {
+class Vorschaubild : public pultino::ClickLabel {
 public:
-    Bildfeld(const QString& datei, QWidget* parent)
+    Vorschaubild(const QString& datei, QWidget* parent)
         : pultino::ClickLabel(parent)
         , datei_(datei)
     {
@@ -179,8 +179,8 @@ AuswahlFenster::AuswahlFenster(Starter starter, QWidget* parent)
         // Heading and description take no focus; the controls that do carry them to a screen reader.
         const QString erklaerung = QString::fromUtf16(k.ueberschrift) + u' ' + QString::fromUtf16(k.beschreibung);
 
-        auto* bild =
-            new Bildfeld(QStringLiteral(":/pultino-auswahl/screenshots/") + programm + QStringLiteral(".jpg"), kachel);
+        auto* bild = new Vorschaubild(
+            QStringLiteral(":/pultino-auswahl/screenshots/") + programm + QStringLiteral(".jpg"), kachel);
         bild->setObjectName(QStringLiteral("bild") + programm);
         // The box takes the size of its picture: 176 × 112 pixels.
         pultino::setTwipsGeometry(bild, 240, 1560, 176 * pultino::kTwipsPerPixel, 112 * pultino::kTwipsPerPixel);

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
                                    if (QCoreApplication::arguments().contains(QStringLiteral("--fortschritt")))
                                        return std::make_unique<fortschritt::FortschrittFenster>();
                                    auto auswahl = std::make_unique<auswahl::AuswahlFenster>();
-                                   fortschritt::addFortschrittMenu(auswahl.get());
+                                   fortschritt::addFortschrittMenue(auswahl.get());
                                    return auswahl;
                                });
 }

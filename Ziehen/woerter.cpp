@@ -17,7 +17,7 @@ constexpr int kMaxZeilenlaenge = 32767; // a line length is a 16-bit counter
 // What the reader knows of each setting, in file order.
 struct Einstellungsregel {
     Einstellung einstellung;
-    std::int16_t Einstellungen::*feld;
+    std::int16_t Einstellungen::*eintrag;
     const char16_t* name;   // what the setting means, for messages
     const char16_t* objekt; // the same after "erwartet ist eine Zahl:"
     int mindestens;         // the smallest value that loads
@@ -201,7 +201,7 @@ std::optional<qsizetype> einstellungenLesen(const QStringList& zeilen, Leseergeb
         ergebnis.fehler.push_back({zeileDer(regel.einstellung), grund});
         // The default stands in only so that the words can still be read.
         ergebnis.verworfen.insert(regel.einstellung);
-        werte.*regel.feld = Einstellungen{}.*regel.feld;
+        werte.*regel.eintrag = Einstellungen{}.*regel.eintrag;
     };
     const qsizetype vorhanden = std::min<qsizetype>(zeilen.size(), kEinstellungsanzahl);
     // A line without a number mostly means the lines have moved (a settings line deleted, a blank line
@@ -231,7 +231,7 @@ std::optional<qsizetype> einstellungenLesen(const QStringList& zeilen, Leseergeb
         const QString& text = zeilen[i];
         const double wert = pultino::roundHalfEven(pultino::leadingNumber(text));
         if (pultino::fitsInt16(wert)) {
-            werte.*regel.feld = std::int16_t(wert);
+            werte.*regel.eintrag = std::int16_t(wert);
             continue;
         }
         verwerfen(regel, QStringLiteral("Überlauf: %1 ist %2, erlaubt ist %3 bis 32767.")
@@ -241,7 +241,7 @@ std::optional<qsizetype> einstellungenLesen(const QStringList& zeilen, Leseergeb
             return std::nullopt;
     }
     for (const Einstellungsregel& regel : kEinstellungsregeln) {
-        const int wert = werte.*regel.feld;
+        const int wert = werte.*regel.eintrag;
         if (!ergebnis.gilt(regel.einstellung) || wert >= regel.mindestens)
             continue;
         // A 0 read from a line without a number: what stands there is the better reason.

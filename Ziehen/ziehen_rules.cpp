@@ -95,11 +95,11 @@ std::optional<Punkt> freierPlatz(float seite, Punkt nahBei, const std::vector<Qu
     return suche(0, 0, kFlaecheBreite, kFlaecheHoehe);
 }
 
-int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, const QStringList& buchstaben,
-                  const std::array<bool, kFelder>& belegt, int n, int fangweite)
+int passendesZiel(const Buchstabenquadrat& kachel, const std::array<Buchstabenquadrat, kLaengstesWort>& ziele,
+                  const QStringList& buchstaben, const std::array<bool, kLaengstesWort>& belegt, int n, int fangweite)
 {
-    for (int i = 1; i <= std::min(n, kFelder); ++i) {
-        const Feld& ziel = ziele[std::size_t(i - 1)];
+    for (int i = 1; i <= std::min(n, kLaengstesWort); ++i) {
+        const Buchstabenquadrat& ziel = ziele[std::size_t(i - 1)];
         // A slot that holds a tile takes no other, so a word with repeated letters can always be finished.
         if (belegt[std::size_t(i - 1)])
             continue;
@@ -117,15 +117,15 @@ ZiehenUebung::ZiehenUebung(const Einstellungen& einstellungen, WortTabelle woert
                                          {.meldung = true, .beenden = true, .zufall = true, .zufallNeuSaeen = true}))
 {
     // The places the controls have before the first word puts them up.
-    for (int i = 1; i <= kFelder; ++i) {
+    for (int i = 1; i <= kLaengstesWort; ++i) {
         const float links = float(kStartLinks + (i - 1) * kStartSchritt);
-        kachel_(i) = Feld{links, kStartOben, kErsteSeite, kErsterSchriftgrad, QString(), false, true};
-        ziel_(i) = Feld{links, float(kZielOben), kErsteSeite, kErsterSchriftgrad, QString(), false, true};
+        kachel_(i) = Buchstabenquadrat{links, kStartOben, kErsteSeite, kErsterSchriftgrad, QString(), false, true};
+        ziel_(i) = Buchstabenquadrat{links, float(kZielOben), kErsteSeite, kErsterSchriftgrad, QString(), false, true};
     }
     // Tiles lie above the slots.
-    for (int i = 1; i <= kFelder; ++i)
+    for (int i = 1; i <= kLaengstesWort; ++i)
         stapel_.push_back({Ebene::Ziel, i});
-    for (int i = 1; i <= kFelder; ++i)
+    for (int i = 1; i <= kLaengstesWort; ++i)
         stapel_.push_back({Ebene::Kachel, i});
 }
 
@@ -156,12 +156,12 @@ void ZiehenUebung::neuesWort()
     wort_ = woerter_.wort(level_, wortnummer_);
     buchstaben_ = zeichenVon(wort_);
     // Loading refuses longer words; the bound only keeps the arrays safe.
-    wortlaenge_ = std::min(int(buchstaben_.size()), kFelder);
+    wortlaenge_ = std::min(int(buchstaben_.size()), kLaengstesWort);
 
     const std::optional<LevelGeometrie> geometrie = levelGeometrie(level_);
     for (int i = 1; i <= wortlaenge_; ++i) {
-        Feld& kachel = kachel_(i);
-        Feld& ziel = ziel_(i);
+        Buchstabenquadrat& kachel = kachel_(i);
+        Buchstabenquadrat& ziel = ziel_(i);
         kachel.sichtbar = true;
         kachel.aktiv = true;
         kachel.text = buchstaben_[i - 1];
@@ -175,7 +175,7 @@ void ZiehenUebung::neuesWort()
         }
         nachHinten({Ebene::Ziel, i});
     }
-    for (int i = wortlaenge_ + 1; i <= kFelder; ++i) {
+    for (int i = wortlaenge_ + 1; i <= kLaengstesWort; ++i) {
         kachel_(i).sichtbar = false;
         kachel_(i).aktiv = true;
         ziel_(i).sichtbar = false;
@@ -197,14 +197,14 @@ void ZiehenUebung::kachelnStreuen()
 bool ZiehenUebung::nimmtMaus(int index) const
 {
     // Hidden and disabled tiles raise no mouse events.
-    return !beendet_ && index >= 1 && index <= kFelder && kachel(index).sichtbar && kachel(index).aktiv;
+    return !beendet_ && index >= 1 && index <= kLaengstesWort && kachel(index).sichtbar && kachel(index).aktiv;
 }
 
 void ZiehenUebung::kachelBewegt(int index, int tasten, float x, float y)
 {
     if (!nimmtMaus(index))
         return;
-    Feld& k = kachel_(index);
+    Buchstabenquadrat& k = kachel_(index);
     nachVorn({Ebene::Kachel, index});
     if (tasten == kLinks) {
         // The centre of the tile jumps to the pointer.
@@ -230,7 +230,7 @@ void ZiehenUebung::kachelLosgelassen(int index)
     if (!nimmtMaus(index))
         return;
     ++losgelassen_;
-    Feld& k = kachel_(index);
+    Buchstabenquadrat& k = kachel_(index);
     const Punkt platz = imSpielfeld({k.links, k.oben}, k.seite);
     k.links = platz.links;
     k.oben = platz.oben;
@@ -241,12 +241,12 @@ void ZiehenUebung::loseKachelnBeiseite(int ziel, int gelegt)
     // A loose tile lying on the slot would hide the letter just placed: it moves to the nearest free place,
     // where it can still be taken, and covers no other tile and no slot there.
     const Quadrat slot = this->ziel(ziel).quadrat();
-    for (int j = 1; j <= kFelder; ++j) {
-        Feld& lose = kachel_(j);
+    for (int j = 1; j <= kLaengstesWort; ++j) {
+        Buchstabenquadrat& lose = kachel_(j);
         if (j == gelegt || !lose.sichtbar || !lose.aktiv || !lose.quadrat().ueberlappt(slot))
             continue;
         std::vector<Quadrat> belegt;
-        for (int m = 1; m <= kFelder; ++m) {
+        for (int m = 1; m <= kLaengstesWort; ++m) {
             if (m != j && kachel(m).sichtbar)
                 belegt.push_back(kachel(m).quadrat());
             if (this->ziel(m).sichtbar)
@@ -288,7 +288,7 @@ void ZiehenUebung::wortAuswerten()
 void ZiehenUebung::beenden(const QString& meldung)
 {
     welt_.meldung(meldung, QString());
-    for (int i = 1; i <= kFelder; ++i) {
+    for (int i = 1; i <= kLaengstesWort; ++i) {
         kachel_(i).sichtbar = false;
         ziel_(i).sichtbar = false;
     }

@@ -15,7 +15,8 @@
 
 namespace ziehen {
 
-inline constexpr int kFelder = 13;       // tiles and slots on the window
+// The longest word: as many tiles and as many slots are on the window.
+inline constexpr int kLaengstesWort = 13;
 inline constexpr int kZielOben = 4800;   // the slot row
 inline constexpr int kZielAbstand = 120; // gap between neighbouring slots
 // The slot row is centred on this left edge, whatever the length of the word.
@@ -84,8 +85,9 @@ struct Quadrat {
 // loose ones; then the whole playing area. Nothing when there is no room anywhere.
 std::optional<Punkt> freierPlatz(float seite, Punkt nahBei, const std::vector<Quadrat>& belegt);
 
-// A tile or a slot as the rules see it.
-struct Feld {
+// A tile or a slot as the rules see it: a square on the board for one letter (a tile carries it, a slot
+// is where it belongs).
+struct Buchstabenquadrat {
     float links = 0;
     float oben = 0;
     float seite = kErsteSeite;
@@ -99,8 +101,8 @@ struct Feld {
 
 // The first slot 1..n whose top-left corner lies less than fangweite from the tile's on both axes,
 // whose letter (character i of the word) equals the tile's and that holds no tile yet; 0 when none.
-int passendesZiel(const Feld& kachel, const std::array<Feld, kFelder>& ziele, const QStringList& buchstaben,
-                  const std::array<bool, kFelder>& belegt, int n, int fangweite);
+int passendesZiel(const Buchstabenquadrat& kachel, const std::array<Buchstabenquadrat, kLaengstesWort>& ziele,
+                  const QStringList& buchstaben, const std::array<bool, kLaengstesWort>& belegt, int n, int fangweite);
 
 // One element of the stacking order of tiles and slots.
 struct Ebene {
@@ -125,8 +127,8 @@ public:
 
     const Einstellungen& einstellungen() const { return einstellungen_; }
     const WortTabelle& woerter() const { return woerter_; }
-    const Feld& kachel(int i) const { return kacheln_[std::size_t(i - 1)]; }
-    const Feld& ziel(int i) const { return ziele_[std::size_t(i - 1)]; }
+    const Buchstabenquadrat& kachel(int i) const { return kacheln_[std::size_t(i - 1)]; }
+    const Buchstabenquadrat& ziel(int i) const { return ziele_[std::size_t(i - 1)]; }
     bool belegt(int i) const { return belegt_[std::size_t(i - 1)]; }
     QString wort() const { return wort_; } // the caption of the word label
     int wortlaenge() const { return wortlaenge_; }
@@ -154,8 +156,8 @@ private:
     // Says the message, clears the board and ends the exercise.
     void beenden(const QString& meldung);
 
-    Feld& kachel_(int i) { return kacheln_[std::size_t(i - 1)]; }
-    Feld& ziel_(int i) { return ziele_[std::size_t(i - 1)]; }
+    Buchstabenquadrat& kachel_(int i) { return kacheln_[std::size_t(i - 1)]; }
+    Buchstabenquadrat& ziel_(int i) { return ziele_[std::size_t(i - 1)]; }
     bool nimmtMaus(int index) const;
     void nachVorn(Ebene ebene);
     void nachHinten(Ebene ebene);
@@ -166,9 +168,9 @@ private:
     WortTabelle woerter_;
     pultino::Aussenwelt welt_;
 
-    std::array<Feld, kFelder> kacheln_;
-    std::array<Feld, kFelder> ziele_;
-    std::array<bool, kFelder> belegt_{};
+    std::array<Buchstabenquadrat, kLaengstesWort> kacheln_;
+    std::array<Buchstabenquadrat, kLaengstesWort> ziele_;
+    std::array<bool, kLaengstesWort> belegt_{};
     std::vector<Ebene> stapel_;
     QString wort_;
     QStringList buchstaben_;

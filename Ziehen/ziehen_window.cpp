@@ -40,12 +40,12 @@ QFrame* linie(QWidget* parent, const QString& name, double left, double top, dou
 
 } // namespace
 
-FeldLabel::FeldLabel(QWidget* parent)
+Quadratanzeige::Quadratanzeige(QWidget* parent)
     : QLabel(parent)
 {
 }
 
-void FeldLabel::paintEvent(QPaintEvent* event)
+void Quadratanzeige::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     QPainter painter(this);
@@ -54,7 +54,7 @@ void FeldLabel::paintEvent(QPaintEvent* event)
 }
 
 Kachel::Kachel(QWidget* parent, int index)
-    : FeldLabel(parent)
+    : Quadratanzeige(parent)
     , index_(index)
 {
     setMouseTracking(true); // movements without a button count too
@@ -119,15 +119,15 @@ ZiehenFenster::ZiehenFenster(const Einstellungen& einstellungen, WortTabelle woe
                                        .wordWrap = false});
 
     // Slots first, so the tiles lie above them.
-    for (int i = 1; i <= kFelder; ++i) {
-        auto* ziel = new FeldLabel(flaeche_);
+    for (int i = 1; i <= kLaengstesWort; ++i) {
+        auto* ziel = new Quadratanzeige(flaeche_);
         ziel->setObjectName(QStringLiteral("ziel%1").arg(i));
         ziel->setAccessibleName(QStringLiteral("Feld %1").arg(i));
         pultino::applyLabelLook(ziel, {.backColor = kZielFarbe});
         ziel->hide();
         ziele_[std::size_t(i - 1)] = ziel;
     }
-    for (int i = 1; i <= kFelder; ++i) {
+    for (int i = 1; i <= kLaengstesWort; ++i) {
         auto* kachel = new Kachel(flaeche_, i);
         kachel->setObjectName(QStringLiteral("kachel%1").arg(i));
         pultino::applyLabelLook(kachel, {.font = kachelSchrift(24),
@@ -165,8 +165,8 @@ void ZiehenFenster::kachelLosgelassen(int index)
 void ZiehenFenster::zeigen()
 {
     const ZiehenUebung& u = *uebung_;
-    for (int i = 1; i <= kFelder; ++i) {
-        const Feld& k = u.kachel(i);
+    for (int i = 1; i <= kLaengstesWort; ++i) {
+        const Buchstabenquadrat& k = u.kachel(i);
         Kachel* kachel = kacheln_[std::size_t(i - 1)];
         kachel->setGeometry(pultino::pxRect(k.links, k.oben, k.seite, k.seite));
         if (kachel->font().pixelSize() != kachelSchrift(k.schriftgrad).pixelSize())
@@ -178,8 +178,8 @@ void ZiehenFenster::zeigen()
         kachel->setEnabled(k.aktiv);
         kachel->setVisible(k.sichtbar);
 
-        const Feld& z = u.ziel(i);
-        FeldLabel* ziel = ziele_[std::size_t(i - 1)];
+        const Buchstabenquadrat& z = u.ziel(i);
+        Quadratanzeige* ziel = ziele_[std::size_t(i - 1)];
         ziel->setGeometry(pultino::pxRect(z.links, z.oben, z.seite, z.seite));
         ziel->setVisible(z.sichtbar);
     }

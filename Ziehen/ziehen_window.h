@@ -16,11 +16,11 @@ namespace ziehen {
 // The window's client area in twips, under the menu bar: the room the program fits to the screen.
 inline constexpr pultino::WindowLayout kFensterGroesse{kFlaecheBreite, kFlaecheHoehe, true};
 
-// A tile or a slot: a square label with a thin dark border.
-class FeldLabel : public QLabel {
+// A tile or a slot on the screen: a square label with a thin dark border.
+class Quadratanzeige : public QLabel {
     Q_OBJECT
 public:
-    explicit FeldLabel(QWidget* parent);
+    explicit Quadratanzeige(QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,7 +28,7 @@ protected:
 
 // A letter tile. Every pointer movement over it (also without a button held) is passed on with the
 // buttons as a bit set and the position in twips inside the tile; so is every button let go.
-class Kachel : public FeldLabel {
+class Kachel : public Quadratanzeige {
     Q_OBJECT
 public:
     Kachel(QWidget* parent, int index);
@@ -76,8 +76,8 @@ private:
     std::unique_ptr<ZiehenUebung> uebung_;
     QWidget* flaeche_ = nullptr;
     QFrame* trennlinie_ = nullptr;
-    std::array<Kachel*, kFelder> kacheln_{};
-    std::array<FeldLabel*, kFelder> ziele_{};
+    std::array<Kachel*, kLaengstesWort> kacheln_{};
+    std::array<Quadratanzeige*, kLaengstesWort> ziele_{};
     QLabel* wortAnzeige_ = nullptr;
     int zurueckgeschoben_ = 0;
 };

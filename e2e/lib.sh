@@ -109,6 +109,18 @@ e2e_a11y_bus_known() {
     2>/dev/null | tr -d ' ') && [ -n "$E2E_A11Y_BUS" ]
 }
 
+# Sets up the German test desktop a learner has: the German layout (setxkbmap de) and a window manager
+# (openbox), started after e2e_start_x and waited for.
+e2e_german_desktop() {
+  command -v openbox >/dev/null || e2e_fail "openbox is not installed (Debian package openbox)"
+  command -v setxkbmap >/dev/null || e2e_fail "setxkbmap is not installed (Debian package x11-xkb-utils)"
+  setxkbmap de || e2e_fail "setxkbmap de failed"
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=("$!")
+  e2e_wait_until 20 e2e_wm_ready || e2e_fail "openbox did not start"
+}
+e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # Starts a program in the background; its pid is in E2E_LAST_PID and the file that gets what it prints
 # in E2E_LAST_LOG. Extra arguments: the working folder.
 e2e_start() {

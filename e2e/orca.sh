@@ -4,17 +4,6 @@
 # without a sound card it would block on Orca's first utterance. What Orca speaks is in the file
 # E2E_ORCA_SPEECH, one "SPEECH OUTPUT: '...'" line per utterance among Orca's debug lines.
 
-# Sets up the German test desktop a learner has: the German layout (setxkbmap de) and a window manager.
-e2e_german_desktop() {
-  command -v openbox >/dev/null || e2e_fail "openbox is not installed (Debian package openbox)"
-  command -v setxkbmap >/dev/null || e2e_fail "setxkbmap is not installed (Debian package x11-xkb-utils)"
-  setxkbmap de || e2e_fail "setxkbmap de failed"
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_PIDS+=("$!")
-  e2e_wait_until 20 e2e_wm_ready || e2e_fail "openbox did not start"
-}
-e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
 # Starts Orca and waits until it listens. Only one Orca may run at a time for a user: Orca gives up when it
 # finds another process named orca, a dead one not yet reaped included, so e2e_stop_orca comes first.
 e2e_start_orca() {

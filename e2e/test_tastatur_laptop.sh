@@ -11,13 +11,7 @@ E2E_SCREEN=1366x768x24
 source "$E2E_LIB"
 e2e_start_x
 export QT_SCALE_FACTOR=1.5
-command -v openbox >/dev/null || e2e_fail "openbox is not installed (Debian package openbox)"
-command -v setxkbmap >/dev/null || e2e_fail "setxkbmap is not installed (Debian package x11-xkb-utils)"
-setxkbmap de || e2e_fail "setxkbmap de failed"
-openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-E2E_PIDS+=("$!")
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-e2e_wait_until 20 wm_ready || e2e_fail "openbox did not start"
+e2e_german_desktop
 
 lit='#1A4FB5'
 lit_wrong='#B01E1E'

@@ -726,7 +726,7 @@ private Q_SLOTS:
                 continue;
             if (qobject_cast<QAbstractButton*>(w) || qobject_cast<pultino::ClickLabel*>(w) ||
                 qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
-                qobject_cast<ziehen::FeldLabel*>(w))
+                qobject_cast<ziehen::Quadratanzeige*>(w))
                 bedienbar << w;
         }
         for (const QString& name : bilder(programm, *fenster)) {

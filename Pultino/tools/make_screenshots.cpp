@@ -152,12 +152,12 @@ int main(int argc, char** argv)
         {QStringLiteral("Doppelklick"),
          [&] {
              doppelklick::DoppelklickFenster fenster;
-             for (int kachel : {7, 8, 12, 13, 14, 19}) {
-                 QWidget* feld = fenster.findChild<QWidget*>(QStringLiteral("kachel%1").arg(kachel));
-                 const QPointF mitte = QRectF(feld->rect()).center();
-                 QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, feld->mapToGlobal(mitte), Qt::LeftButton,
+             for (int nummer : {7, 8, 12, 13, 14, 19}) {
+                 QWidget* kachel = fenster.findChild<QWidget*>(QStringLiteral("kachel%1").arg(nummer));
+                 const QPointF mitte = QRectF(kachel->rect()).center();
+                 QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, kachel->mapToGlobal(mitte), Qt::LeftButton,
                                     Qt::LeftButton, Qt::NoModifier);
-                 QCoreApplication::sendEvent(feld, &doppel);
+                 QCoreApplication::sendEvent(kachel, &doppel);
              }
              mache(verkleinert(fenster), QStringLiteral("Doppelklick"));
              return true;

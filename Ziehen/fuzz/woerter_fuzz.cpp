@@ -34,7 +34,7 @@ bool spielen(const Leseergebnis& daten, int hoechstens)
         const int n = u.wortlaenge();
         pruefe(n >= 0 && n <= kMaxWortlaenge);
         for (int i = 1; i <= n; ++i) {
-            const Feld& k = u.kachel(i);
+            const Buchstabenquadrat& k = u.kachel(i);
             pruefe(k.links >= 100 && k.links <= 8799 && k.oben >= 100 && k.oben <= 3399);
         }
     });

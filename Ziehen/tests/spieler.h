@@ -37,7 +37,7 @@ inline Spiel spielen(const Leseergebnis& daten, std::uint64_t saat, int hoechste
         while (gelegt && !welt.beendet() && std::pair{u.level(), u.runde()} == stand) {
             gelegt = false;
             for (int i = 1; i <= u.wortlaenge() && !gelegt; ++i) {
-                const Feld k = u.kachel(i);
+                const Buchstabenquadrat k = u.kachel(i);
                 if (!k.aktiv)
                     continue;
                 const QStringList buchstaben = zeichenVon(u.wort());
@@ -46,7 +46,7 @@ inline Spiel spielen(const Leseergebnis& daten, std::uint64_t saat, int hoechste
                     ++j;
                 if (j > u.wortlaenge())
                     continue;
-                const Feld& z = u.ziel(j);
+                const Buchstabenquadrat& z = u.ziel(j);
                 // The pointer moves by whole pixels from where it took the tile; the tile's middle follows it.
                 const float x = 15.0f * std::round((z.links - k.links + k.seite / 2) / 15.0f);
                 const float y = 15.0f * std::round((z.oben - k.oben + k.seite / 2) / 15.0f);

@@ -47,7 +47,7 @@ struct Aufbau {
 // Drags tile k with the left button so that its top-left corner lands at (left, top).
 void ziehenNach(ZiehenUebung& u, int k, float links, float oben, int tasten = kLinks)
 {
-    const Feld& t = u.kachel(k);
+    const Buchstabenquadrat& t = u.kachel(k);
     u.kachelBewegt(k, tasten, links - t.links + t.seite / 2, oben - t.oben + t.seite / 2);
 }
 
@@ -270,7 +270,7 @@ void ZiehenRulesTest::fangen_data()
     QTest::addColumn<float>("dy");
     QTest::addColumn<bool>("rastet");
 
-    QTest::newRow("genau auf dem Feld") << 0.f << 0.f << true;
+    QTest::newRow("genau auf dem Ziel") << 0.f << 0.f << true;
     QTest::newRow("99 rechts unten") << 99.f << 99.f << true;
     QTest::newRow("99 links oben") << -99.f << -99.f << true;
     QTest::newRow("99.5 daneben") << 99.5f << 0.f << true;
@@ -368,7 +368,7 @@ void ZiehenRulesTest::tastenBeimZiehen()
     Aufbau a(einzeln(), einWort(QStringLiteral("FENSTER")));
     ZiehenUebung& u = *a.u;
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 13}));
-    const Feld vorher = u.kachel(2);
+    const Buchstabenquadrat vorher = u.kachel(2);
     // Pointer at (400, 500) twips inside the tile: its centre jumps there.
     u.kachelBewegt(2, tasten, 400, 500);
     QCOMPARE(u.stapel().back(), (Ebene{Ebene::Kachel, 2})); // to the front in any case
@@ -474,7 +474,7 @@ void ZiehenRulesTest::gelegteKachelSchiebtLoseBeiseite()
     ablegen(u, 2, 2); // "E" snaps there
     QVERIFY(platziert(u, 2, 2));
 
-    const Feld& n = u.kachel(3);
+    const Buchstabenquadrat& n = u.kachel(3);
     QVERIFY(n.aktiv);
     QVERIFY(n.links >= 0 && n.oben >= 0 && n.links + n.seite <= kFlaecheBreite && n.oben + n.seite <= kFlaecheHoehe);
     for (int i = 1; i <= u.wortlaenge(); ++i) {

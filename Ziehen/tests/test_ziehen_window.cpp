@@ -177,7 +177,7 @@ void ZiehenWindowTest::ziehenUndEinrasten()
 {
     Fenster f(einzeln(), einWort(QStringLiteral("FENSTER")));
     QLabel* k = f.kachel(1);
-    const Feld vorher = f.form->uebung().kachel(1);
+    const Buchstabenquadrat vorher = f.form->uebung().kachel(1);
     QCOMPARE(k->geometry(), pultino::pxRect(vorher.links, vorher.oben, 615, 615));
 
     // The centre jumps to the pointer: 10 pixels are 150 twips.
@@ -358,18 +358,18 @@ void ZiehenWindowTest::falscheKachelWeichtDerRichtigen()
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     QLabel* n = f.kachel(3);
     QLabel* eKachel = f.kachel(2);
-    const QPoint feldE = f.ziel(2)->geometry().center();
+    const QPoint zielE = f.ziel(2)->geometry().center();
 
     // "N" let go on the slot of "E" stays there, loose.
-    ziehenMitMaus(f, n->geometry().center(), feldE);
+    ziehenMitMaus(f, n->geometry().center(), zielE);
     QVERIFY(n->isEnabled());
     QVERIFY((n->geometry() & f.ziel(2)->geometry()).width() >= n->width() - 1);
     // "E" dragged onto its slot snaps there, and the "N" moves aside: the slot shows its "E".
-    ziehenMitMaus(f, eKachel->geometry().center(), feldE);
+    ziehenMitMaus(f, eKachel->geometry().center(), zielE);
     QVERIFY(!eKachel->isEnabled());
     QCOMPARE(eKachel->geometry(), f.ziel(2)->geometry());
     QVERIFY(ueber(eKachel, f.ziel(2)));
-    QCOMPARE(f.flaeche()->childAt(feldE), eKachel);
+    QCOMPARE(f.flaeche()->childAt(zielE), eKachel);
     QVERIFY(!n->geometry().intersects(f.ziel(2)->geometry()));
     QVERIFY(f.flaeche()->rect().contains(n->geometry()));
     QVERIFY(n->isEnabled());

@@ -86,9 +86,9 @@ QString ziehenSatz(const QList<pultino::Ergebnis>& woerter)
     return satz + u'.';
 }
 
-QString csvText(const QString& feld)
+QString csvText(const QString& text)
 {
-    QString wert = feld;
+    QString wert = text;
     // A spreadsheet would take these as the start of a formula.
     if (!wert.isEmpty() && QStringLiteral("=+-@\t\r").contains(wert.front()))
         wert.prepend(u'\'');
@@ -155,7 +155,7 @@ QString csv(const QList<pultino::Ergebnis>& ergebnisse)
             if (z.erwartet != z.getippt)
                 verwechslungen << zeichenName(z.getippt) + QStringLiteral(" statt ") + zeichenName(z.erwartet) +
                                       QStringLiteral(" (") + QString::number(z.anzahl) + QStringLiteral("-mal)");
-        QStringList felder{
+        QStringList spalten{
             e.zeitpunkt.toOffsetFromUtc(e.zeitpunkt.offsetFromUtc()).toString(Qt::ISODate),
             csvText(e.programm),
             csvText(e.aufgabe),
@@ -166,7 +166,7 @@ QString csv(const QList<pultino::Ergebnis>& ergebnisse)
             csvZahl(e.stufe),
             verwechslungen.isEmpty() ? QString() : csvText(verwechslungen.join(QStringLiteral(", "))),
         };
-        text += felder.join(u';') + QStringLiteral("\r\n");
+        text += spalten.join(u';') + QStringLiteral("\r\n");
     }
     return text;
 }

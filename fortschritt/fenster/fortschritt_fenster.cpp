@@ -491,7 +491,7 @@ void FortschrittFenster::loeschenFragen()
         ergebnisseLoeschen();
 }
 
-QAction* addFortschrittMenu(QMainWindow* fenster)
+QAction* addFortschrittMenue(QMainWindow* fenster)
 {
     auto* menu = new QMenu(QStringLiteral("&Fortschritt"), fenster->menuBar());
     menu->setObjectName(QStringLiteral("fortschrittMenu"));

@@ -39,8 +39,8 @@ QVariant sqlWert(const QString& datei, const QString& sql)
     return wert;
 }
 
-// The fixture of the summary and CSV tests: a few results of each kind, written as a learner's week.
-const QStringList kFixture = {
+// The sample of the summary and CSV tests: a few results of each kind, written as a learner's week.
+const QStringList kBeispielwoche = {
     QStringLiteral("INSERT INTO ergebnis VALUES (1, '2026-12-01T09:00:00.000Z', 'Texlauf', 'Der Hund bellt.', 40.5, "
                    "2, 95, NULL, NULL)"),
     QStringLiteral("INSERT INTO ergebnis VALUES (2, '2026-12-08T09:00:00.000Z', 'Texlauf', 'Die Katze.', 30, 0, 110, "
@@ -65,8 +65,8 @@ const QStringList kFixture = {
                    "2)"),
 };
 
-// What the teacher gets from the fixture, written down by hand (times in UTC, as the test runs with TZ=UTC).
-const QString kFixtureCsv = QStringLiteral(
+// What the teacher gets from the sample week, written down by hand (times in UTC, as the test runs with TZ=UTC).
+const QString kBeispielwocheCsv = QStringLiteral(
     "Datum;Programm;Aufgabe;Dauer_s;Fehler;Anschlaege_pro_Minute;Loesung_gezeigt;Stufe;Verwechslungen\r\n"
     "2026-12-01T09:00:00Z;\"Texlauf\";\"Der Hund bellt.\";40,5;2;95;;;\r\n"
     "2026-12-08T09:00:00Z;\"Texlauf\";\"Die Katze.\";30;0;110;;;\r\n"
@@ -87,7 +87,7 @@ private:
     QTemporaryDir ordner_;
     QString datei() const { return ordner_.filePath(QStringLiteral("pultino/ergebnisse.sqlite")); }
 
-    QString fixtureAnlegen()
+    QString beispielwocheAnlegen()
     {
         {
             Ergebnisablage ablage(datei(), Ergebnisablage::Zugriff::Schreiben);
@@ -99,7 +99,7 @@ private:
         QString fehler;
         if (db.open()) {
             QSqlQuery q(db);
-            for (const QString& sql : kFixture)
+            for (const QString& sql : kBeispielwoche)
                 if (!q.exec(sql))
                     fehler = sql;
         }
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(alle.at(1), normelo);
     }
 
-    void leereFelderBekommenZeitUndProgramm()
+    void leereAngabenBekommenZeitUndProgramm()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Zeichora"));
         const QDateTime vorher = QDateTime::currentDateTime().addSecs(-1);
@@ -309,7 +309,7 @@ private Q_SLOTS:
 
     void loeschenLeertDieDatei()
     {
-        QCOMPARE(fixtureAnlegen(), QString());
+        QCOMPARE(beispielwocheAnlegen(), QString());
         Ergebnisablage ablage(datei(), Ergebnisablage::Zugriff::Schreiben);
         QVERIFY(ablage.loeschen());
         QVERIFY(ablage.alle().isEmpty());
@@ -317,9 +317,9 @@ private Q_SLOTS:
         QCOMPARE(sqlWert(datei(), QStringLiteral("SELECT count(*) FROM zeichen_summe")).toInt(), 0);
     }
 
-    void zusammenfassungUndTabelleDerFixture()
+    void zusammenfassungUndTabelleDerBeispielwoche()
     {
-        QCOMPARE(fixtureAnlegen(), QString());
+        QCOMPARE(beispielwocheAnlegen(), QString());
         Ergebnisablage lesen(datei(), Ergebnisablage::Zugriff::Lesen);
         const QList<Ergebnis> alle = lesen.alle();
         QCOMPARE(alle.size(), 9);
@@ -333,7 +333,7 @@ private Q_SLOTS:
         // Within the first week there is nothing to compare with.
         QVERIFY(fortschritt::zusammenfassung(alle, utc("2026-12-07T12:00:00Z"))
                     .startsWith(QStringLiteral("Texlauf: 3 Texte, zuletzt 118 Anschläge pro Minute.\n")));
-        QCOMPARE(fortschritt::csv(alle), kFixtureCsv);
+        QCOMPARE(fortschritt::csv(alle), kBeispielwocheCsv);
 
         const QList<fortschritt::Verwechslung> verwechslungen =
             fortschritt::haeufigsteVerwechslungen(lesen.zeichenSummen());
@@ -345,9 +345,9 @@ private Q_SLOTS:
         QCOMPARE(tage.at(0).ersterVersuch, 2);
     }
 
-    void befehlZeigtDieFixtureUndAendertNichts()
+    void befehlZeigtDieBeispielwocheUndAendertNichts()
     {
-        QCOMPARE(fixtureAnlegen(), QString());
+        QCOMPARE(beispielwocheAnlegen(), QString());
         const auto pruefsumme = [this] {
             QFile f(datei());
             return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
@@ -362,7 +362,7 @@ private Q_SLOTS:
         befehl.start(QStringLiteral(ERGEBNISSE_BEFEHL), {QStringLiteral("--csv")});
         QVERIFY(befehl.waitForFinished(30000));
         QCOMPARE(befehl.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(befehl.readAllStandardOutput()), kFixtureCsv);
+        QCOMPARE(QString::fromUtf8(befehl.readAllStandardOutput()), kBeispielwocheCsv);
         QCOMPARE(pruefsumme(), vorher);
         QVERIFY(!QFileInfo::exists(datei() + QStringLiteral("-journal")));
 

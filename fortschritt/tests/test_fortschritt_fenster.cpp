@@ -162,7 +162,7 @@ private Q_SLOTS:
     {
         QMainWindow hauptfenster;
         pultino::addInfoMenu(&hauptfenster);
-        QAction* oeffnen = fortschritt::addFortschrittMenu(&hauptfenster);
+        QAction* oeffnen = fortschritt::addFortschrittMenue(&hauptfenster);
         const QList<QAction*> menues = hauptfenster.menuBar()->actions();
         QCOMPARE(menues.size(), 2);
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Info"));

@@ -14,9 +14,9 @@ namespace {
 QColor fuellungAuf(TastaturBild& bild, Taste taste)
 {
     const QImage bildpunkte = bild.grab().toImage();
-    const QRectF feld = TastaturBild::tastenFeld(taste, bild.size());
+    const QRectF rechteck = TastaturBild::tastenRechteck(taste, bild.size());
     const double einheit = TastaturBild::tastenHoehe(bild.size());
-    return bildpunkte.pixelColor(QPointF(feld.center().x(), feld.bottom() - einheit * 0.2).toPoint());
+    return bildpunkte.pixelColor(QPointF(rechteck.center().x(), rechteck.bottom() - einheit * 0.2).toPoint());
 }
 
 } // namespace

@@ -103,17 +103,17 @@ void TastaturBeobachter::namenLesen()
     const QByteArray wert(static_cast<const char*>(xcb_get_property_value(antwort)),
                           xcb_get_property_value_length(antwort));
     free(antwort);
-    const QList<QByteArray> felder = wert.split('\0');
-    if (felder.size() < 3 || felder.at(2).isEmpty())
+    const QList<QByteArray> abschnitte = wert.split('\0');
+    if (abschnitte.size() < 3 || abschnitte.at(2).isEmpty())
         return;
-    const auto liste = [](const QByteArray& feld) {
+    const auto liste = [](const QByteArray& abschnitt) {
         QStringList teile;
-        for (const QByteArray& teil : feld.split(','))
+        for (const QByteArray& teil : abschnitt.split(','))
             teile << QString::fromLatin1(teil).trimmed();
         return teile;
     };
-    belegungen_ = liste(felder.at(2));
-    varianten_ = felder.size() > 3 ? liste(felder.at(3)) : QStringList();
+    belegungen_ = liste(abschnitte.at(2));
+    varianten_ = abschnitte.size() > 3 ? liste(abschnitte.at(3)) : QStringList();
 #endif
 }
 

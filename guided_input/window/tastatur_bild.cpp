@@ -54,7 +54,7 @@ const QList<QList<Taste>>& reihen()
 }
 
 // A key's place in key units: x from the left end of its row, y the row.
-QRectF einheitenFeld(Taste taste)
+QRectF einheitenRechteck(Taste taste)
 {
     for (qsizetype y = 0; y < reihen().size(); ++y) {
         double x = 0;
@@ -150,11 +150,11 @@ double einheitIn(const QSizeF& groesse)
     return std::min(groesse.width() / 15.0, groesse.height() / 5.0);
 }
 
-QRectF feldIn(Taste taste, const QSizeF& groesse)
+QRectF rechteckIn(Taste taste, const QSizeF& groesse)
 {
     const double einheit = einheitIn(groesse);
     const QPointF ursprung((groesse.width() - 15 * einheit) / 2, (groesse.height() - 5 * einheit) / 2);
-    const QRectF e = einheitenFeld(taste);
+    const QRectF e = einheitenRechteck(taste);
     return {ursprung + e.topLeft() * einheit, e.size() * einheit};
 }
 
@@ -168,7 +168,7 @@ struct Schriftzug {
 };
 
 struct Kappenbild {
-    QRectF feld;  // the cap without the gap around it
+    QRectF kappe; // the cap without the gap around it
     QRectF innen; // where its writing goes
     double einheit = 0;
     QList<Schriftzug> schriftzuege;
@@ -187,14 +187,14 @@ Kappenbild kappenbild(const TastenKappe& k, const QSizeF& groesse)
         return f;
     };
     const double luecke = einheit * 0.07;
-    b.feld = feldIn(k.taste, groesse).adjusted(luecke / 2, luecke / 2, -luecke / 2, -luecke / 2);
+    b.kappe = rechteckIn(k.taste, groesse).adjusted(luecke / 2, luecke / 2, -luecke / 2, -luecke / 2);
     const double rand = einheit * 0.12;
-    b.innen = b.feld.adjusted(rand, rand * 0.6, -rand, -rand * 0.6);
+    b.innen = b.kappe.adjusted(rand, rand * 0.6, -rand, -rand * 0.6);
     const QString name = beschriftung(k.taste);
     if (k.taste == UmschaltLinks || k.taste == UmschaltRechts || k.taste == Leertaste) {
         // The Shift keys carry an arrow, the space bar nothing.
     } else if (!name.isEmpty()) {
-        b.schriftzuege.append({k.taste == Eingabe ? b.innen.adjusted(0, 0, 0, -b.feld.height() / 2) : b.innen,
+        b.schriftzuege.append({k.taste == Eingabe ? b.innen.adjusted(0, 0, 0, -b.kappe.height() / 2) : b.innen,
                                schrift(0.24), Qt::AlignLeft | Qt::AlignVCenter, name});
     } else if (k.oben == k.unten.toUpper() && k.unten.at(0).isLetter()) {
         // A letter key carries its capital only.
@@ -225,9 +225,9 @@ void maleTaste(QPainter& p, const TastenKappe& k, const QSizeF& groesse, const Q
 
     QPainterPath umriss;
     if (k.taste == Eingabe)
-        umriss = eingabeUmriss(b.feld, einheit);
+        umriss = eingabeUmriss(b.kappe, einheit);
     else
-        umriss.addRoundedRect(b.feld, rundung, rundung);
+        umriss.addRoundedRect(b.kappe, rundung, rundung);
     p.setPen(QPen(an ? licht.darker(140) : kRand, an ? einheit * 0.06 : std::max(1.0, einheit * 0.025)));
     const QColor grund = an ? licht : fuellung;
     p.setBrush(grund);
@@ -248,12 +248,13 @@ void maleTaste(QPainter& p, const TastenKappe& k, const QSizeF& groesse, const Q
     // The home keys carry a small ridge that the index fingers feel.
     if (k.taste == F || k.taste == J) {
         p.setPen(QPen(schriftFarbe, einheit * 0.05, Qt::SolidLine, Qt::RoundCap));
-        const double y = b.feld.bottom() - einheit * 0.16;
-        p.drawLine(QPointF(b.feld.center().x() - einheit * 0.14, y), QPointF(b.feld.center().x() + einheit * 0.14, y));
+        const double y = b.kappe.bottom() - einheit * 0.16;
+        p.drawLine(QPointF(b.kappe.center().x() - einheit * 0.14, y),
+                   QPointF(b.kappe.center().x() + einheit * 0.14, y));
     }
     if (nummer > 0) {
         const double d = einheit * 0.34;
-        const QRectF kreis(b.feld.right() - d - einheit * 0.06, b.feld.top() + einheit * 0.06, d, d);
+        const QRectF kreis(b.kappe.right() - d - einheit * 0.06, b.kappe.top() + einheit * 0.06, d, d);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawEllipse(kreis);
@@ -349,9 +350,9 @@ QColor TastaturBild::fingerFarbe(Finger finger)
     return {0xE4, 0xE4, 0xE4};
 }
 
-QRectF TastaturBild::tastenFeld(Taste taste, const QSizeF& groesse)
+QRectF TastaturBild::tastenRechteck(Taste taste, const QSizeF& groesse)
 {
-    return feldIn(taste, groesse);
+    return rechteckIn(taste, groesse);
 }
 
 double TastaturBild::tastenHoehe(const QSizeF& groesse)

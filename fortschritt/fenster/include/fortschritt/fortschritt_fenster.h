@@ -76,6 +76,6 @@ private:
 // The menu "Fortschritt" with "Mein Fortschritt …" at the end of a main window's menu bar (after the
 // launcher's "Info", which keeps its place): it opens the progress window, or brings the open one to the
 // front with what was kept since. The window closes with the main window.
-QAction* addFortschrittMenu(QMainWindow* fenster);
+QAction* addFortschrittMenue(QMainWindow* fenster);
 
 } // namespace fortschritt

@@ -40,7 +40,7 @@ public:
     QSize sizeHint() const override;
 
     // Where a key lies in a picture of the given size, the keyboard centred in it.
-    static QRectF tastenFeld(Taste taste, const QSizeF& groesse);
+    static QRectF tastenRechteck(Taste taste, const QSizeF& groesse);
     // The height of a key of one row in a picture of the given size.
     static double tastenHoehe(const QSizeF& groesse);
     // Whether every caption and sign of every key fits whole on its cap at this size.
