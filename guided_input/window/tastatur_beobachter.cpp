@@ -21,6 +21,19 @@ xcb_connection_t* xVerbindung()
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
+
+constexpr char kNamenEigenschaft[] = "_XKB_RULES_NAMES";
+
+xcb_atom_t namenEigenschaft(xcb_connection_t* x)
+{
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof kNamenEigenschaft - 1, kNamenEigenschaft), nullptr);
+    if (!atom)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t eigenschaft = atom->atom;
+    free(atom);
+    return eigenschaft;
+}
 #endif
 
 } // namespace
@@ -49,6 +62,17 @@ TastaturBeobachter::TastaturBeobachter(QObject* parent)
     const uint16_t welche =
         XCB_XKB_EVENT_TYPE_STATE_NOTIFY | XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_NAMES_NOTIFY;
     xcb_xkb_select_events_aux(x, XCB_XKB_ID_USE_CORE_KBD, welche, 0, 0, 0, 0, &einzelheiten);
+    // setxkbmap and the desktop's settings write the names after the new keymap is in place: a change of
+    // the root window's property is what says that they are there. Its other events stay as Qt chose them.
+    const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    wurzelfenster_ = bildschirm->root;
+    namenEigenschaft_ = namenEigenschaft(x);
+    if (xcb_get_window_attributes_reply_t* attribute =
+            xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, wurzelfenster_), nullptr)) {
+        const uint32_t maske = attribute->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        free(attribute);
+        xcb_change_window_attributes(x, wurzelfenster_, XCB_CW_EVENT_MASK, &maske);
+    }
     weiss_ = true;
     QCoreApplication::instance()->installNativeEventFilter(this);
     allesLesen();
@@ -87,12 +111,7 @@ void TastaturBeobachter::namenLesen()
     xcb_connection_t* x = xVerbindung();
     // The X keyboard extension keeps the names the keymap was made from in a property of the root window:
     // rules, model, layouts and variants (comma-separated, one per group), options.
-    static constexpr char kName[] = "_XKB_RULES_NAMES";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof kName - 1, kName), nullptr);
-    if (!atom)
-        return;
-    const xcb_atom_t eigenschaft = atom->atom;
-    free(atom);
+    const xcb_atom_t eigenschaft = namenEigenschaft_ != XCB_ATOM_NONE ? namenEigenschaft_ : namenEigenschaft(x);
     if (eigenschaft == XCB_ATOM_NONE)
         return;
     const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
@@ -132,6 +151,13 @@ bool TastaturBeobachter::nativeEventFilter(const QByteArray& eventType, void* me
     if (ersteEreignisNummer_ < 0 || eventType != "xcb_generic_event_t")
         return false;
     const auto* ereignis = static_cast<const xcb_generic_event_t*>(message);
+    if ((ereignis->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+        const auto* eigenschaft = static_cast<const xcb_property_notify_event_t*>(message);
+        if (eigenschaft->window == wurzelfenster_ && eigenschaft->atom == namenEigenschaft_ &&
+            namenEigenschaft_ != XCB_ATOM_NONE)
+            QMetaObject::invokeMethod(this, &TastaturBeobachter::allesLesen, Qt::QueuedConnection);
+        return false;
+    }
     if ((ereignis->response_type & 0x7f) != ersteEreignisNummer_)
         return false;
     const auto* xkb = static_cast<const xcb_xkb_state_notify_event_t*>(message);

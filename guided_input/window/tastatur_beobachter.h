@@ -37,6 +37,10 @@ private:
     bool weiss_ = false;
     int ersteEreignisNummer_ = -1; // the X keyboard extension's first event code
     int gruppe_ = 0;
+    // The root window's property with the keymap's names, which a tool such as setxkbmap writes only
+    // after the new keymap's events have gone out.
+    quint32 namenEigenschaft_ = 0;
+    quint32 wurzelfenster_ = 0;
     QStringList belegungen_;
     QStringList varianten_;
 };
