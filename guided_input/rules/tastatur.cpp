@@ -248,6 +248,15 @@ QString inWorten(const Tastenfolge& folge)
     return schritte.join(QStringLiteral(", dann "));
 }
 
+namespace {
+
+QString loeschenSatz(qsizetype anzahl)
+{
+    return QStringLiteral("Löschen Sie %1 Zeichen mit der Rücktaste.").arg(anzahl);
+}
+
+} // namespace
+
 NaechsterSchritt naechsterSchritt(const QString& ziel, const QString& eingabe, const Tastaturlage& lage,
                                   Loesung loesung)
 {
@@ -266,8 +275,7 @@ NaechsterSchritt naechsterSchritt(const QString& ziel, const QString& eingabe, c
         schritt.zuLoeschen = eingabe.size() - gleich;
         schritt.folge = {{Ruecktaste}};
         schritt.beschreibung = inWorten(schritt.folge);
-        schritt.satz =
-            QStringLiteral("Falsch getippt: Löschen Sie %1 Zeichen mit der Rücktaste.").arg(schritt.zuLoeschen);
+        schritt.satz = QStringLiteral("Falsch getippt: ") + loeschenSatz(schritt.zuLoeschen);
         if (eingabe.mid(gleich).contains(u'\n'))
             schritt.satz +=
                 QStringLiteral(" Die Zeilen brechen von selbst um; die Eingabetaste braucht es dafür nicht.");
@@ -366,6 +374,19 @@ QString belegungsHinweis(const Tastaturlage& lage)
     }
     return QStringLiteral("Ihre Tastatur ist auf %1 eingestellt: ^ kommt sofort, ohne Leertaste.")
         .arg(belegungsName(lage.belegung, lage.variante));
+}
+
+QString wegZurueckInWorten(const QString& ziel, const QString& eingabe, const Tastaturlage& lage, Loesung loesung)
+{
+    const NaechsterSchritt zurueck = naechsterSchritt(ziel, eingabe, lage, loesung);
+    if (!zurueck.eingabeFalsch)
+        return {};
+    QString text = loeschenSatz(zurueck.zuLoeschen);
+    const NaechsterSchritt danach =
+        naechsterSchritt(ziel, eingabe.left(eingabe.size() - zurueck.zuLoeschen), lage, loesung);
+    if (!danach.beschreibung.isEmpty())
+        text += QStringLiteral(" Dann ") + danach.beschreibung + u'.';
+    return text;
 }
 
 } // namespace guided_input

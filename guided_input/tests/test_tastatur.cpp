@@ -121,6 +121,32 @@ private Q_SLOTS:
         QCOMPARE(schritt.satz, satz);
     }
 
+    // What is said after a wrong key: the way back, then the expected keys, but none of a hidden solution.
+    void wayBackInWords_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<Loesung>("loesung");
+        QTest::addColumn<QString>("gesagt");
+        const QString schulze = QStringLiteral("Schulze ./. Schmidt");
+        QTest::newRow("input right so far: nothing")
+            << QStringLiteral("Computer") << QStringLiteral("Co") << Loesung::Vorlage << QString();
+        QTest::newRow("wrong capital: delete one, then Shift and C")
+            << QStringLiteral("Computer") << QStringLiteral("cx") << Loesung::Vorlage
+            << QStringLiteral("Löschen Sie 2 Zeichen mit der Rücktaste. Dann Umschalttaste rechts und C.");
+        QTest::newRow("hidden solution: the way back only")
+            << schulze << QStringLiteral("Schulze -") << Loesung::Verborgen
+            << QStringLiteral("Löschen Sie 1 Zeichen mit der Rücktaste.");
+    }
+    void wayBackInWords()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(QString, eingabe);
+        QFETCH(Loesung, loesung);
+        QFETCH(QString, gesagt);
+        QCOMPARE(guided_input::wegZurueckInWorten(ziel, eingabe, {}, loesung), gesagt);
+    }
+
     // The notice follows the layout and its variant; the German layout as the picture shows it needs none.
     void noticeForTheLayoutInUse()
     {

@@ -300,19 +300,9 @@ QString EingabeFenster::tastenInWorten()
 
 QString EingabeFenster::fehlerAnsage()
 {
-    // After a wrong key: how many characters to delete, then the keys of the expected character, which
-    // the panel shows only once the input is right again.
-    const Tastaturlage lage = tastatur_ ? tastatur_->lage() : Tastaturlage{};
-    const QString& ziel = kurs().aufgabe().ziel;
-    const QString& eingabe = kurs().ansicht().eingabe;
-    const NaechsterSchritt zurueck = naechsterSchritt(ziel, eingabe, lage, tastaturLoesung());
-    QString text =
-        kEingabeFalsch + QStringLiteral(". Löschen Sie %1 Zeichen mit der Rücktaste.").arg(zurueck.zuLoeschen);
-    const NaechsterSchritt danach =
-        naechsterSchritt(ziel, eingabe.left(eingabe.size() - zurueck.zuLoeschen), lage, tastaturLoesung());
-    if (!danach.beschreibung.isEmpty())
-        text += QStringLiteral(" Dann ") + danach.beschreibung + u'.';
-    return text;
+    return kEingabeFalsch + QStringLiteral(". ") +
+           wegZurueckInWorten(kurs().aufgabe().ziel, kurs().ansicht().eingabe,
+                              tastatur_ ? tastatur_->lage() : Tastaturlage{}, tastaturLoesung());
 }
 
 void EingabeFenster::belegungsHinweisAnsagen()

@@ -100,6 +100,11 @@ struct NaechsterSchritt {
 };
 NaechsterSchritt naechsterSchritt(const QString& ziel, const QString& eingabe, const Tastaturlage& lage = {},
                                   Loesung loesung = Loesung::Vorlage);
+// What a screen reader says after a wrong key, where the line under the keyboard shows only the way back:
+// how many characters to delete, then the keys for the expected character (none while the solution is
+// hidden). Empty while the input is a beginning of the target.
+QString wegZurueckInWorten(const QString& ziel, const QString& eingabe, const Tastaturlage& lage = {},
+                           Loesung loesung = Loesung::Vorlage);
 
 // The desktop's keyboard layout as the X keyboard extension names it ("de", "us", "ch"): German and
 // Austrian German share the keyboard; Swiss German does not.
